@@ -35,7 +35,7 @@ std::vector<TPosition> ReadSuite(const char* path) {
     TPosition p{name, side == 'x' ? SIDE_X : SIDE_O, {}};
     for (int y = 0; y < BOARD_SIZE && std::getline(in, line); ++y)
       for (int x = 0; x < BOARD_SIZE && x < int(line.size()); ++x)
-        p.owners[x][y] = line[x] == 'x' ? SIDE_X : line[x] == 'o' ? SIDE_O : SIDE_NONE;
+        if (line[x] == 'x' || line[x] == 'o') p.owners.Put(x, y, line[x] == 'x' ? SIDE_X : SIDE_O);
     suite.push_back(p);
   }
   return suite;
@@ -47,8 +47,8 @@ void StartRun(TMirdoState& s, const TPosition& p, uint32_t seed, double budget) 
   s = TMirdoState{};
   for (int x = 0; x < BOARD_SIZE; ++x)
     for (int y = 0; y < BOARD_SIZE; ++y) {
-      s.Board[x][y].owner = p.owners[x][y];
-      if (p.owners[x][y] != SIDE_NONE) ++s.stoneCount;
+      s.Board[x][y].owner = p.owners.Owner(x, y);
+      if (s.Board[x][y].owner != SIDE_NONE) ++s.stoneCount;
     }
   s.sideToMove = p.side;
   s.currentSide = p.side;

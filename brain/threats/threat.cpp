@@ -1,9 +1,8 @@
 // Threat detection by table: each of the four lines through the tried square is
-// reduced to two short codes, one per side of the square, and one lookup gives the
-// line's best threat window with its kind and reply squares.
+// cut out of the line masks, reduced to two short codes, one per side of the
+// square, and one lookup gives the line's best threat window with its kind and
+// reply squares.
 #include "threats/threat.h"
-
-#include <algorithm>
 
 #include "engine/pattern_tables.h"
 
@@ -92,43 +91,76 @@ constexpr TLineTable BuildLineTable() {
 
 constexpr TLineTable LineTable = BuildLineTable();
 
-// Squares from offset 0 to the edge along a step of -1, 0 or +1, capped at REACH.
-constexpr int Room(int pos, int step) {
-  const int room = step > 0 ? BOARD_SIZE - 1 - pos : step < 0 ? pos : REACH;
-  return room < REACH ? room : REACH;
+// A side's code from its five squares, read outwards: bit k of `stones` and of
+// `blocked` is the square at distance k + 1 on the forward side, and at distance
+// 5 - k on the back side, as the line masks hold them.
+constexpr uint8_t HalfCodeOf(int stones, int blocked, bool back) {
+  int bits = 0, length = 0;
+  for (int k = 0; k < REACH; ++k) {
+    const int bit = back ? REACH - 1 - k : k;
+    if ((blocked >> bit) & 1) break;
+    bits |= ((stones >> bit) & 1) << k;
+    length = k + 1;
+  }
+  return uint8_t(bits | 1 << length);
 }
 
-inline uint32_t HalfCode(const uint8_t* square, int step, int room, uint8_t attacker) {
-  uint32_t bits = 0;
-  int k = 0;
-  for (; k < room; ++k) {
-    const uint8_t c = square[(k + 1) * step];
-    if (c != SIDE_NONE && c != attacker) break;
-    bits |= uint32_t(c == attacker) << k;
-  }
-  return bits | 1u << k;
+struct THalfTable {
+  uint8_t code[2][1 << (2 * REACH)];  // [back][stones | blocked << 5]
+};
+
+constexpr THalfTable BuildHalfTable() {
+  THalfTable t{};
+  for (int back = 0; back < 2; ++back)
+    for (int key = 0; key < 1 << (2 * REACH); ++key)
+      t.code[back][key] = HalfCodeOf(key & 31, key >> REACH, back == 1);
+  return t;
 }
+
+constexpr THalfTable HalfTable = BuildHalfTable();
+
+// The squares of each line that lie off the board, margins included: they block
+// like a stone of the other side.
+struct TOffBoard {
+  uint32_t mask[LINE_COUNT];
+};
+
+constexpr TOffBoard BuildOffBoard() {
+  TOffBoard t{};
+  for (int line = 0; line < LINE_COUNT; ++line) t.mask[line] = (1u << (BOARD_SIZE + 2 * LINE_MARGIN)) - 1;
+  for (int x = 0; x < BOARD_SIZE; ++x)
+    for (int y = 0; y < BOARD_SIZE; ++y)
+      for (int d = 0; d < 4; ++d) {
+        const TLineSpot spot = LineSpot(x, y, d);
+        t.mask[spot.line] &= ~(1u << (spot.pos + LINE_MARGIN));
+      }
+  return t;
+}
+
+constexpr TOffBoard OffBoard = BuildOffBoard();
 
 }  // namespace
 
 void CopyOwners(const TBoard& from, TOwnerBoard& to) {
+  to = TOwnerBoard{};
   for (int x = 0; x < BOARD_SIZE; ++x)
-    for (int y = 0; y < BOARD_SIZE; ++y) to[x][y] = from[x][y].owner;
+    for (int y = 0; y < BOARD_SIZE; ++y)
+      if (from[x][y].owner != SIDE_NONE) to.Put(x, y, from[x][y].owner);
 }
 
 bool ClassifyThreat(const TOwnerBoard& b, uint8_t attacker, TThreat& t) {
-  if (t.x < 0 || t.x >= BOARD_SIZE || t.y < 0 || t.y >= BOARD_SIZE || b[t.x][t.y] != SIDE_NONE)
-    return false;
-  const uint8_t* square = &b[t.x][t.y];
+  if (t.x < 0 || t.x >= BOARD_SIZE || t.y < 0 || t.y >= BOARD_SIZE || b.Owner(t.x, t.y) != SIDE_NONE) return false;
+  const uint8_t defender = opponentOf[attacker];
   uint32_t best = 0;
   int bestDir = 0;
   for (int d = 0; d < 4; ++d) {
-    const int dx = Directions[d].dx, dy = Directions[d].dy;
-    const int step = dx * BOARD_SIZE + dy;  // [x][y] storage: x moves by whole columns
-    const int forwardRoom = std::min(Room(t.x, dx), Room(t.y, dy));
-    const int backRoom = std::min(Room(t.x, -dx), Room(t.y, -dy));
-    const uint32_t line = LineTable.at[HalfCode(square, -step, backRoom, attacker)]
-                                      [HalfCode(square, step, forwardRoom, attacker)];
+    const TLineSpot spot = LineSpot(t.x, t.y, d);
+    // Bits 0..10 are the offsets -5..5 from the square.
+    const uint32_t stones = b.Stones(attacker, spot.line) >> spot.pos;
+    const uint32_t blocked = (b.Stones(defender, spot.line) | OffBoard.mask[spot.line]) >> spot.pos;
+    const uint32_t back = HalfTable.code[1][(stones & 31) | (blocked & 31) << REACH];
+    const uint32_t forward = HalfTable.code[0][((stones >> 6) & 31) | ((blocked >> 6) & 31) << REACH];
+    const uint32_t line = LineTable.at[back][forward];
     if ((line >> CLASS_SHIFT) > (best >> CLASS_SHIFT)) {
       best = line;
       bestDir = d;

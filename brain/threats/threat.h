@@ -3,16 +3,56 @@
 // decisive, and the squares where the defender can answer it.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "engine/U_MirdoTypes.h"
 
-// The threat searches read nothing but who owns each square, so their boards hold
-// only that: 400 bytes, cheap to copy at every level. Indexed [x][y] like Board.
-using TOwnerBoard = std::array<std::array<uint8_t, BOARD_SIZE>, BOARD_SIZE>;
+// The private board of a threat search. The searches read nothing but who owns
+// each square, and they read it line by line, so the board keeps just that: for
+// each side, one bit per square on each of the 118 lines of the four directions
+// (944 bytes, cheap to copy at every level). Bit pos + LINE_MARGIN of a line is
+// the square at position pos along it, with five bits of margin at both ends.
+constexpr int LINE_COUNT = 2 * BOARD_SIZE + 2 * (2 * BOARD_SIZE - 1);
+constexpr int LINE_MARGIN = 5;
 
-// Copies the owners of `from` into `to`.
+struct TLineSpot {
+  int line;  // index into the line masks
+  int pos;   // position along the line: x across, y in the other directions
+};
+
+// The line through (x, y) in direction d (0..3, the order of Directions).
+constexpr TLineSpot LineSpot(int x, int y, int d) {
+  switch (d) {
+    case 0: return {y, x};
+    case 1: return {BOARD_SIZE + x - y + BOARD_SIZE - 1, y};
+    case 2: return {BOARD_SIZE + 2 * BOARD_SIZE - 1 + x, y};
+    default: return {2 * BOARD_SIZE + 2 * BOARD_SIZE - 1 + x + y, y};
+  }
+}
+
+class TOwnerBoard {
+ public:
+  // Side 1 or 2 on (x, y), replacing whatever stone was there.
+  void Put(int x, int y, uint8_t side) {
+    for (int d = 0; d < 4; ++d) {
+      const TLineSpot spot = LineSpot(x, y, d);
+      const uint32_t bit = 1u << (spot.pos + LINE_MARGIN);
+      stones_[side - 1][spot.line] |= bit;
+      stones_[2 - side][spot.line] &= ~bit;
+    }
+  }
+  uint8_t Owner(int x, int y) const {
+    const uint32_t bit = 1u << (x + LINE_MARGIN);
+    return (stones_[0][y] & bit) ? SIDE_X : (stones_[1][y] & bit) ? SIDE_O : SIDE_NONE;
+  }
+  // The stones of `side` (1 or 2) on a line.
+  uint32_t Stones(uint8_t side, int line) const { return stones_[side - 1][line]; }
+
+ private:
+  uint32_t stones_[2][LINE_COUNT]{};
+};
+
+// The owners of `from` as a threat search's board.
 void CopyOwners(const TBoard& from, TOwnerBoard& to);
 
 struct TThreat {

@@ -13,8 +13,8 @@ namespace {
 void PlayThreat(TMirdoState& s, TThreatSpace& w, int d) {
   w.save[d] = w.board;
   const TThreat& t = w.T[d];
-  w.board[t.x][t.y] = s.currentSide;
-  for (int j = 0; j < t.replyCount; ++j) w.board[t.replies[j].x][t.replies[j].y] = opponentOf[s.currentSide];
+  w.board.Put(t.x, t.y, s.currentSide);
+  for (int j = 0; j < t.replyCount; ++j) w.board.Put(t.replies[j].x, t.replies[j].y, opponentOf[s.currentSide]);
 }
 
 void TakeBack(TThreatSpace& w, int d) { w.board = w.save[d]; }
@@ -65,7 +65,7 @@ bool VerifyThreatSequence(TMirdoState& s, TThreatSpace& w) {
     const TThreat& rec = w.threatRecords[r];
     const int L = rec.level;
     w.counterKind[L] = w.counterKind[L - 1];
-    w.board[rec.x][rec.y] = attacker;
+    w.board.Put(rec.x, rec.y, attacker);
     if (rec.decisive) {
       stands = true;
       break;
@@ -77,7 +77,7 @@ bool VerifyThreatSequence(TMirdoState& s, TThreatSpace& w) {
       TThreat counter = ThreatAt(rec.replies[j].x, rec.replies[j].y, L);
       if (ClassifyOnSearchBoard(s, w, counter) && counter.kind > w.counterKind[L]) w.counterKind[L] = counter.kind;
     }
-    for (int j = 0; j < rec.replyCount; ++j) w.board[rec.replies[j].x][rec.replies[j].y] = defender;
+    for (int j = 0; j < rec.replyCount; ++j) w.board.Put(rec.replies[j].x, rec.replies[j].y, defender);
   }
   w.board = w.save[1];
   s.currentSide = opponentOf[s.currentSide];

@@ -26,14 +26,14 @@ bool BeatEveryReply(TMirdoState& s, TThreatSpace& w, int d) {
   for (int j = 0; j < threat.replyCount; ++j) {
     const TSquare reply = threat.replies[j];
     w.save[d] = w.board;
-    w.board[threat.x][threat.y] = s.currentSide;
+    w.board.Put(threat.x, threat.y, s.currentSide);
     SwitchSides(s);
     w.T[d] = ThreatAt(reply.x, reply.y, d);
     w.counterKind[d] = ClassifyOnSearchBoard(s, w, w.T[d]) ? std::max(w.counterKind[d - 1], w.T[d].kind)
                                                            : w.counterKind[d - 1];
     w.T[d] = threat;
     SwitchSides(s);
-    w.board[reply.x][reply.y] = opponentOf[s.currentSide];
+    w.board.Put(reply.x, reply.y, opponentOf[s.currentSide]);
     const bool beaten = ExtendThreatTree(s, w);
     w.board = w.save[d];
     if (!beaten) return false;

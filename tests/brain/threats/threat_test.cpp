@@ -107,11 +107,9 @@ TEST(ClassifyThreat, AgreesWithTheWindowWalkEverywhere) {
   for (int round = 0; round < 300; ++round) {
     const int percent = 5 + round % 60;
     TOwnerBoard b{};
-    for (auto& col : b)
-      for (uint8_t& cell : col) {
-        const int r = int(rng() % 100);
-        cell = r < percent ? (rng() % 2 ? SIDE_X : SIDE_O) : SIDE_NONE;
-      }
+    for (int x = 0; x < BOARD_SIZE; ++x)
+      for (int y = 0; y < BOARD_SIZE; ++y)
+        if (int(rng() % 100) < percent) b.Put(x, y, rng() % 2 ? SIDE_X : SIDE_O);
     for (uint8_t attacker : {SIDE_X, SIDE_O}) {
       for (int x = -1; x <= BOARD_SIZE; ++x) {
         for (int y = -1; y <= BOARD_SIZE; ++y) {

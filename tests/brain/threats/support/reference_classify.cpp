@@ -6,7 +6,7 @@
 
 bool ReferenceClassifyThreat(const TOwnerBoard& b, uint8_t attacker, TThreat& t) {
   auto onBoard = [](int x, int y) { return x >= 0 && x < BOARD_SIZE && y >= 0 && y < BOARD_SIZE; };
-  if (!onBoard(t.x, t.y) || b[t.x][t.y] != SIDE_NONE) return false;
+  if (!onBoard(t.x, t.y) || b.Owner(t.x, t.y) != SIDE_NONE) return false;
   int32_t bestWeight = 0;
   int bestMask = 0, bestEnds = 0, bestDir = 0, bestStart = 0;
   for (int d = 0; d < 4; ++d) {
@@ -16,8 +16,8 @@ bool ReferenceClassifyThreat(const TOwnerBoard& b, uint8_t attacker, TThreat& t)
       const int x = t.x + k * dx, y = t.y + k * dy;
       if (k == 0) line[k + 5] = attacker;
       else if (!onBoard(x, y)) line[k + 5] = BLOCKED;
-      else if (b[x][y] == attacker) line[k + 5] = attacker;
-      else if (b[x][y] == SIDE_NONE) line[k + 5] = 0;
+      else if (b.Owner(x, y) == attacker) line[k + 5] = attacker;
+      else if (b.Owner(x, y) == SIDE_NONE) line[k + 5] = 0;
       else line[k + 5] = BLOCKED;
     }
     int lo = -5, hi = 5;
