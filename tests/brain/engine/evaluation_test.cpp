@@ -38,6 +38,10 @@ const EvalCase kCases[] = {
      0, 0},
     {"two open threes", 4, {{SIDE_X, {{11, 10}, {12, 10}, {10, 11}, {10, 12}}}}, {10, 10},
      (800 * 11 + 40) * 3 / 2, 40, 1, 1, 0, 0},
+    // The row's run starts with X...X (own class 1); the next window, O's ...XX, is
+    // stronger: the step up is taken off O's class-1 count, which goes to -1.
+    {"run changes party", 2, {{SIDE_X, {{6, 10}}}, {SIDE_O, {{11, 10}}}}, {10, 10},
+     (5 + 30) * 3 / 2, -5 + 4 * 80 + 30, 0, 0, 0, 0},
     // XXX.X in the row (class 6) with an open three in the column: mark 2, value x7.
     {"four and three", 5, {{SIDE_X, {{11, 10}, {12, 10}, {14, 10}, {10, 11}, {10, 12}}}},
      {10, 10}, 802 * 7 + 40, 40 + 10, 3, 2, 0, 0},

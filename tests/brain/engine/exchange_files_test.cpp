@@ -2,6 +2,7 @@
 // finding the files whatever the case of their names, and writing the answer.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -113,18 +114,37 @@ TEST(ReadPosition, MissingFileIsAnErrorWithAMessage) {
   }
 }
 
-TEST(FindFileNoCase, FindsAnyCasePrefersTheExactName) {
-  TempFolder dir;
-  EXPECT_FALSE(FindFileNoCase(dir.path(), "Tah.dat"));
-  dir.Write("TAH.DAT", "");
-  EXPECT_EQ(FindFileNoCase(dir.path(), "Tah.dat")->filename(), "TAH.DAT");
-  dir.Write("tah.dat", "");
-  EXPECT_EQ(FindFileNoCase(dir.path(), "Tah.dat")->filename(), "TAH.DAT");  // byte order
-  dir.Write("Tah.dat", "");
-  EXPECT_EQ(FindFileNoCase(dir.path(), "Tah.dat")->filename(), "Tah.dat");
-  EXPECT_FALSE(FindFileNoCase(dir.path(), "Tah.da"));
-  EXPECT_FALSE(FindFileNoCase(dir.path(), "Tah.dat2"));
-  EXPECT_FALSE(FindFileNoCase(dir.path() / "missing", "Tah.dat"));
+TEST(FindFileNoCase, FindsAnyCaseAndPrefersTheNewestFile) {
+  namespace fs = std::filesystem;
+  const auto now = fs::file_time_type::clock::now();
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, int>> files;  // name, age in seconds
+    const char* expected;                            // nullptr: nothing found
+  };
+  const Case cases[] = {
+      {"Tah.dat", {}, nullptr},
+      {"Tah.dat", {{"TAH.DAT", 0}}, "TAH.DAT"},
+      {"Tah.dat", {{"Tah.dat", 60}, {"tah.dat", 0}}, "tah.dat"},
+      {"Tah.dat", {{"tah.dat", 60}, {"Tah.dat", 0}}, "Tah.dat"},
+      {"Tah.dat", {{"TAH.DAT", 5}, {"tah.dat", 5}, {"Tah.dat", 5}}, "Tah.dat"},
+      {"Tah.dat", {{"tah.dat", 5}, {"TAH.DAT", 5}}, "TAH.DAT"},
+      {"Tah.dat", {{"Tah.da", 0}, {"Tah.dat2", 0}, {"tah.dat.bak", 0}}, nullptr},
+      {"Mirdo.ob1", {{"mirdo.OB1", 0}, {"Mirdo.ob2", 0}}, "mirdo.OB1"},
+  };
+  for (const Case& c : cases) {
+    TempFolder dir;
+    for (const auto& [file, age] : c.files) {
+      dir.Write(file, "");
+      fs::last_write_time(dir.path() / file, now - std::chrono::seconds(age));
+    }
+    const auto found = FindFileNoCase(dir.path(), c.name);
+    if (c.expected == nullptr)
+      EXPECT_FALSE(found) << *found;
+    else
+      EXPECT_EQ(found ? found->filename().string() : "(none)", c.expected);
+  }
+  EXPECT_FALSE(FindFileNoCase("/nonexistent-folder-of-mirdo-tests", "Tah.dat"));
 }
 
 TEST(WriteAnswer, ReplacesTheFoundFileWithOneCrLfLine) {

@@ -2,6 +2,7 @@
 // exchange files without regard to case, its failures and its reproducible runs.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -95,6 +96,21 @@ TEST(MirdoRun, FindsItsFilesWhateverTheCaseAndAnswersIntoTheOneFound) {
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
     EXPECT_EQ(files, 2) << "no second answer file";
   }
+}
+
+TEST(MirdoRun, AStaleFileUnderAnotherCaseDoesNotHideTheFreshOnes) {
+  namespace fs = std::filesystem;
+  TempFolder dir;
+  dir.Write("Plocha.dat", FullBoard());
+  dir.Write("Tah.dat", "5,5\r\n");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(dir.path() / "Plocha.dat", old);
+  fs::last_write_time(dir.path() / "Tah.dat", old);
+  dir.Write("plocha.dat", BoardFile());
+  dir.Write("tah.dat", "x");
+  EXPECT_EQ(RunMirdo(dir.path()).status, 0);
+  EXPECT_EQ(dir.Read("tah.dat"), "9,9\r\n");
+  EXPECT_EQ(dir.Read("Tah.dat"), "5,5\r\n");
 }
 
 TEST(MirdoRun, MissingExchangeFileFailsWithoutAnAnswer) {
