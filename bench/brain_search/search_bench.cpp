@@ -2,7 +2,7 @@
 // move, the time, the TimeUp and ClassifyThreat calls and whether the budget ran
 // out, then the totals; last, ClassifyThreat alone against the plain window walk.
 //
-//   bench_brain_search [budget seconds = 2] [seed = 20261215] [positions file]
+//   bench_brain_search [budget seconds = 28.7, the program's own] [seed = 20261215] [positions file]
 #include <chrono>
 #include <ctime>
 #include <cinttypes>
@@ -89,7 +89,7 @@ double ClassifyRate(const std::vector<TPosition>& suite, int rounds, Classify cl
 }  // namespace
 
 int main(int argc, char** argv) {
-  const double budget = argc > 1 ? std::atof(argv[1]) : 2.0;
+  const double budget = argc > 1 ? std::atof(argv[1]) : TIME_BUDGET_DAYS * 86400.0;
   const uint32_t seed = argc > 2 ? uint32_t(std::strtoul(argv[2], nullptr, 10)) : 20261215u;
   const char* path = argc > 3 ? argv[3] : BENCH_POSITIONS;
   const std::vector<TPosition> suite = ReadSuite(path);
