@@ -158,6 +158,18 @@ TEST_F(MoveSearch, SafetyPassLooksAtSixteenCandidatesAtMost) {
   EXPECT_TRUE(Is(got, {w->savedCand[1].x, w->savedCand[1].y}));
 }
 
+// The safety pass ends at the end of the list: an unfilled slot is no square to
+// try, and the first candidate is played.
+TEST_F(MoveSearch, SafetyPassStopsAtTheEndOfTheList) {
+  Load(positions::NearlyFullTwoWinsByFours, SIDE_X, false);
+  ASSERT_EQ(s.stoneCount, 390);
+  const TSquare got = Search();
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(w->savedCand[k].refuted, 1) << k;
+  EXPECT_EQ(w->savedCand[11].x, -1);
+  EXPECT_TRUE(Is(got, {w->savedCand[1].x, w->savedCand[1].y}));
+  EXPECT_EQ(s.Board[got.x][got.y].owner, SIDE_NONE);
+}
+
 // With the budget spent, no threat search runs and the safety pass ends at its first
 // check: cand[1] of the sorted list is played.
 TEST_F(MoveSearch, SpentBudgetPlaysTheFirstCandidate) {

@@ -53,4 +53,30 @@ inline constexpr Picture DoubleThreeAgainstWinByFours = {
     ".........x",
 };
 
+// A nearly full board with the two wins by fours of TwoWinsByFours for 'o' and ten
+// empty squares: every one of the ten candidates of 'x' loses, and the candidate
+// list ends after them.
+inline constexpr Picture NearlyFullTwoWinsByFours = {
+    "xoxoxoxoxoxoxoxoxoxo",
+    "xoxoxoxoxoxoxoxoxoxo",
+    "oxoxoxoxoxoxoxoxoxox",
+    "oxoxoxoxoxoxoxoxoxox",
+    "xoxx.ooo.xxoxoxoxoxo",
+    "xoxoxox..oooxoxoxoxo",
+    "oxoxoxox.xoxoxoxoxox",
+    "oxoxoxoxoxoxoxoxoxox",
+    "xoxoxoxoxoxoxoxoxoxo",
+    "xoxoxoxoxoxoxoxoxoxo",
+    "oxoxoxoxoxoxoxoxoxox",
+    "oxoxoxoxoxoxoxoxoxox",
+    "xoxoxoxoxoxoxoxoxoxo",
+    "xoxoxoxoxoxoxoxoxoxo",
+    "oxoxoxoxoxoxoxoxoxox",
+    "oxoxoxoxoxoxoxoxoxox",
+    "xoxoxoxx.ooo.xxoxoxo",
+    "xoxoxoxoxox..oooxoxo",
+    "oxoxoxoxoxox.xoxoxox",
+    "oxoxoxoxoxoxoxoxoxox",
+};
+
 }  // namespace positions
