@@ -9,6 +9,7 @@
 #include "engine/evaluation.h"
 #include "engine/pattern_tables.h"
 #include "engine/time_budget.h"
+#include "engine/wrap32.h"
 #include "threats/threat_sequence.h"
 #include "threats/threat_tree.h"
 
@@ -112,7 +113,7 @@ TCandidate SafestCandidate(TMirdoState& s, TSearchWork& w) {
     if (!c.refuted) {
       if (double(c.score) > 0.1 * double(maxScore)) {
         if (c.score > maxScore) maxScore = c.score;
-        c.score = c.attack + c.defence;
+        c.score = AddWrap(c.attack, c.defence);
         if (c.score > best.score || (c.score == best.score && c.attack > best.attack)) best = c;
       } else {
         s.abortFlag = true;  // ends the pass at its next time check

@@ -8,7 +8,8 @@
 #include "engine/U_MirdoTypes.h"
 #include "threats/threat.h"
 
-// Levels run 1..12; slot 0 of the per-level arrays is the position before level 1.
+// Levels run 1..12 and index the per-level arrays directly; counterKind[0] is the
+// start of a line of play, before any threat.
 constexpr int MAX_THREAT_LEVEL = 12;
 
 struct TThreatSpace {
