@@ -150,6 +150,7 @@ void CopyOwners(const TBoard& from, TOwnerBoard& to) {
 
 bool ClassifyThreat(const TOwnerBoard& b, uint8_t attacker, TThreat& t) {
   if (t.x < 0 || t.x >= BOARD_SIZE || t.y < 0 || t.y >= BOARD_SIZE || b.Owner(t.x, t.y) != SIDE_NONE) return false;
+  if (attacker != SIDE_X && attacker != SIDE_O) return false;
   const uint8_t defender = opponentOf[attacker];
   uint32_t best = 0;
   int bestDir = 0;

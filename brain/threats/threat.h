@@ -32,13 +32,15 @@ constexpr TLineSpot LineSpot(int x, int y, int d) {
 
 class TOwnerBoard {
  public:
-  // Side 1 or 2 on (x, y), replacing whatever stone was there.
+  // A stone of `side` on (x, y), replacing whatever was there; side 0 (a run told
+  // no side to move plays "stones" of no side) leaves the square empty.
   void Put(int x, int y, uint8_t side) {
     for (int d = 0; d < 4; ++d) {
       const TLineSpot spot = LineSpot(x, y, d);
       const uint32_t bit = 1u << (spot.pos + LINE_MARGIN);
-      stones_[side - 1][spot.line] |= bit;
-      stones_[2 - side][spot.line] &= ~bit;
+      stones_[0][spot.line] &= ~bit;
+      stones_[1][spot.line] &= ~bit;
+      if (side == SIDE_X || side == SIDE_O) stones_[side - 1][spot.line] |= bit;
     }
   }
   uint8_t Owner(int x, int y) const {
@@ -73,6 +75,7 @@ constexpr TThreat ThreatAt(int32_t x, int32_t y, int32_t level) {
 // True when a stone of `attacker` on (t.x, t.y) of `b` makes at least one window of
 // class 4 or more; fills kind, decisive and the replies of the best such window
 // (the first one found among equals, directions first, then window starts).
+// Side 0 has no stones and makes no threat.
 bool ClassifyThreat(const TOwnerBoard& b, uint8_t attacker, TThreat& t);
 
 // Whether an attacker threat of `kind` still forces when the defender's strongest

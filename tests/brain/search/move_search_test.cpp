@@ -90,6 +90,15 @@ TEST_F(MoveSearch, PlaysTheFirstMoveOfAForcedWin) {
   }
 }
 
+// A run told no side to move still answers an empty square, and its searches find
+// no threat of side 0.
+TEST_F(MoveSearch, NoSideToMoveAnswersAnEmptySquare) {
+  Load(positions::FourThree, SIDE_NONE);
+  const TSquare got = Search();
+  ASSERT_GE(got.x, 0);
+  EXPECT_EQ(s.Board[got.x][got.y].owner, SIDE_NONE);
+}
+
 // The side to move can be 'o' as well: the same four-three with the colours swapped.
 TEST_F(MoveSearch, PlaysForEitherSide) {
   Load({"", "", "", "", "", "", "", "", "", ".....xooo", ".........o", ".........o"}, SIDE_O);

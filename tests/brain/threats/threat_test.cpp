@@ -70,6 +70,22 @@ TEST(ClassifyThreat, OccupiedAndOffBoardSquaresAreNoThreat) {
   EXPECT_FALSE(ClassifyThreat(b, SIDE_O, five));
 }
 
+// A run told no side to move searches for side 0: it has no stones, makes no
+// threat, and its "stone" leaves a square empty.
+TEST(ClassifyThreat, NoSideMakesNoThreat) {
+  TOwnerBoard b = OwnersOf({"xxxx.", "oooo."});
+  for (int x = 0; x < BOARD_SIZE; ++x)
+    for (int y = 0; y < BOARD_SIZE; ++y) {
+      TThreat t = ThreatAt(x, y, 1);
+      EXPECT_FALSE(ClassifyThreat(b, SIDE_NONE, t)) << x << "," << y;
+    }
+  b.Put(0, 0, SIDE_NONE);
+  EXPECT_EQ(b.Owner(0, 0), SIDE_NONE);
+  TThreat t = ThreatAt(0, 0, 1);
+  ASSERT_TRUE(ClassifyThreat(b, SIDE_X, t));  // x's stone there again makes a four
+  EXPECT_EQ(t.kind, THREAT_FOUR);
+}
+
 // (7,7) closes a four across (direction 0) and down (direction 2): both are class 6,
 // and the lower direction index decides the reply.
 TEST(ClassifyThreat, EqualWindowsLowerDirectionDecides) {
