@@ -133,6 +133,19 @@ TEST_F(ThreatSequence, CounterThreeBreaksAChainOfThrees) {
   }
 }
 
+// 'o' wins by fours from (8,4) within eleven levels. Allowed a twelfth, the scan
+// first builds a chain of twelve threats without a decisive one: it counts as won
+// and ends the scan, and the replay check rejects it.
+TEST_F(ThreatSequence, ChainReachingLevelTwelveIsRejected) {
+  LoadPosition(s, positions::TwoWinsByFours, SIDE_O);
+  SetCandidates(s, {{8, 4}});
+  s.threatDepth = 11;
+  EXPECT_TRUE(FindThreatSequence(s, *w, false).found);
+  s.threatDepth = 12;
+  EXPECT_FALSE(FindThreatSequence(s, *w, false).found);
+  EXPECT_EQ(s.currentSide, SIDE_O);
+}
+
 TEST_F(ThreatSequence, SpentBudgetEndsEveryCandidate) {
   Load(positions::FourThree, {{9, 9}}, 3);
   s.abortFlag = true;

@@ -1,5 +1,5 @@
 // The positions the threat and move search tests share, as board pictures (row y
-// is line y, column x is character x). 'x' attacks in all of them.
+// is line y, column x is character x). 'x' attacks in all but TwoWinsByFours.
 #pragma once
 
 #include <initializer_list>
@@ -58,6 +58,24 @@ inline constexpr Picture NoCounterNoFour = {
     "........xx",
     "",
     ".........o",
+};
+
+// 'o' has a forced win by fours in each corner of the board: (8,4) closes a four
+// across and lets (8,5) make two fours, across and down. No single stone of 'x'
+// stops both, and 'x' has no threat of its own.
+inline constexpr Picture TwoWinsByFours = {
+    "",
+    "........x",
+    "........o",
+    "........o",
+    "...x.ooo.x",
+    ".........ooox",
+    "", "", "", "", "", "",
+    "..........x",
+    "..........o",
+    "..........o",
+    ".....x.ooo.x",
+    "...........ooox",
 };
 
 }  // namespace positions
