@@ -1,0 +1,64 @@
+// Positions of the move search tests that the threat tests do not use.
+#pragma once
+
+#include "threats/support/positions.h"
+
+namespace positions {
+
+// The upper win by fours of TwoWinsByFours, and the four-three of FourThree for
+// 'x' at (9,12).
+inline constexpr Picture FourThreeAgainstWinByFours = {
+    "",
+    "........x",
+    "........o",
+    "........o",
+    "...x.ooo.x",
+    ".........ooox",
+    "", "", "", "", "", "",
+    ".....oxxx",
+    ".........x",
+    ".........x",
+};
+
+// The same with the double three of DoubleThree at (9,12), a win that starts with
+// a three.
+inline constexpr Picture DoubleThreeAgainstWinByFours = {
+    "",
+    "........x",
+    "........o",
+    "........o",
+    "...x.ooo.x",
+    ".........ooox",
+    "", "", "", "", "", "",
+    ".......xx",
+    ".........x",
+    ".........x",
+};
+
+// A nearly full board with the two wins by fours of TwoWinsByFours for 'o' and ten
+// empty squares: every one of the ten candidates of 'x' loses, and the candidate
+// list ends after them.
+inline constexpr Picture NearlyFullTwoWinsByFours = {
+    "xoxoxoxoxoxoxoxoxoxo",
+    "xoxoxoxoxoxoxoxoxoxo",
+    "oxoxoxoxoxoxoxoxoxox",
+    "oxoxoxoxoxoxoxoxoxox",
+    "xoxx.ooo.xxoxoxoxoxo",
+    "xoxoxox..oooxoxoxoxo",
+    "oxoxoxox.xoxoxoxoxox",
+    "oxoxoxoxoxoxoxoxoxox",
+    "xoxoxoxoxoxoxoxoxoxo",
+    "xoxoxoxoxoxoxoxoxoxo",
+    "oxoxoxoxoxoxoxoxoxox",
+    "oxoxoxoxoxoxoxoxoxox",
+    "xoxoxoxoxoxoxoxoxoxo",
+    "xoxoxoxoxoxoxoxoxoxo",
+    "oxoxoxoxoxoxoxoxoxox",
+    "oxoxoxoxoxoxoxoxoxox",
+    "xoxoxoxx.ooo.xxoxoxo",
+    "xoxoxoxoxox..oooxoxo",
+    "oxoxoxoxoxox.xoxoxox",
+    "oxoxoxoxoxoxoxoxoxox",
+};
+
+}  // namespace positions
