@@ -2,9 +2,8 @@
 // tables, the move and the answer.
 #include "engine/run_flow.h"
 
-#include "engine/candidates.h"
-#include "engine/evaluation.h"
 #include "engine/exchange_files.h"
+#include "engine/move_search.h"
 #include "engine/pattern_tables.h"
 #include "engine/random.h"
 #include "engine/time_budget.h"
@@ -24,8 +23,7 @@ int RunBrain(TMirdoState& s, const std::filesystem::path& dir) {
 TSquare ChooseMove(TMirdoState& s) {
   s.randSeed = RunSeed();
   if (s.stoneCount == 0) return {9, 9};
-  s.currentSide = s.sideToMove;
-  EvaluateBoard(s, s.currentSide);
-  BuildCandidates(s);
-  return {s.cand[1].x, s.cand[1].y};
+  TSearchWork work;  // the search's fixed working storage for this run
+  const TCandidate res = SearchMove(s, work);
+  return {res.x, res.y};
 }
