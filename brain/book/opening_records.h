@@ -23,7 +23,8 @@ public:
 };
 
 // The answer stored with a position: 10 packed bytes, the same in memory and in a
-// book file (little-endian counters).
+// book file (little-endian counters). The counters are unaligned: read them by value,
+// never bind a reference to them.
 #pragma pack(push, 1)
 struct TOAnswer {
   std::int8_t MoveX = 0;

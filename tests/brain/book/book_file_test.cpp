@@ -63,8 +63,8 @@ TEST(BookFile, ReadsEveryFieldInTheDocumentedLayout) {
   const TOpenning& o = book[0];
   EXPECT_EQ(std::tuple(o.Width, o.Height, o.StoneCount), std::tuple(-5, 19, 3));
   EXPECT_EQ(std::tuple(o.Answer.MoveX, o.Answer.MoveY), std::tuple(-2, 100));
-  EXPECT_EQ(o.Answer.Wins, 0x01020304u);
-  EXPECT_EQ(o.Answer.Losses, 0xA0B0C0D0u);
+  EXPECT_EQ(std::uint32_t{o.Answer.Wins}, 0x01020304u);
+  EXPECT_EQ(std::uint32_t{o.Answer.Losses}, 0xA0B0C0D0u);
   ASSERT_EQ(o.Own.Count(), 2);
   EXPECT_EQ(std::tuple(o.Own[0].X, o.Own[0].Y, o.Own[1].X, o.Own[1].Y), std::tuple(3, 4, 9, 8));
   ASSERT_EQ(o.Opponent.Count(), 1);
@@ -84,7 +84,7 @@ TEST(BookFile, RecordsOutOfOrderWithDuplicatesLoadSorted) {
   ASSERT_EQ(book.Count(), 7);
   ExpectSortedByEntries(book);
   std::vector<std::uint32_t> wins;
-  for (const TOpenning& o : book) wins.push_back(o.Answer.Wins);
+  for (const TOpenning& o : book) wins.push_back(std::uint32_t{o.Answer.Wins});
   std::sort(wins.begin(), wins.end());
   EXPECT_EQ(wins, (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6, 7}));  // both duplicates kept
   EXPECT_EQ(CompareEntries(book[0], book[1]), 0);

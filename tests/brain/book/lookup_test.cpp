@@ -53,7 +53,7 @@ std::vector<Found> LookUp(TOpenning_Book& book, const TOpenning& position) {
   const bool found = book.Lookup(results, position);
   EXPECT_EQ(found, !results.empty());
   std::vector<Found> out;
-  for (const TOResObj& r : results) out.emplace_back(r.MoveX, r.MoveY, r.Wins, r.Losses);
+  for (const TOResObj& r : results) out.emplace_back(r.MoveX, r.MoveY, std::uint32_t{r.Wins}, std::uint32_t{r.Losses});
   return Sorted(out);
 }
 
