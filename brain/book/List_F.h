@@ -26,7 +26,6 @@ public:
   void Add(T item) { items_.push_back(std::move(item)); }
   void Insert(int index, T item) { items_.insert(items_.begin() + index, std::move(item)); }
   void Delete(int index) { items_.erase(items_.begin() + index); }
-  void Clear() { items_.clear(); }
 
   // The item class of the list: a new default instance of it.
   static T NewItem() { return T(); }

@@ -29,6 +29,8 @@ TOpenning PositionOnBoard(const TMirdoState& s) {
   for (int x = 0; x < BOARD_SIZE; ++x)
     for (int y = 0; y < BOARD_SIZE; ++y) {
       const uint8_t owner = s.Board[x][y].owner;
+      // Without a side to move (side 0) the empty squares are no one's stones.
+      if (owner == SIDE_NONE) continue;
       const TOCoord c{static_cast<int8_t>(x), static_cast<int8_t>(y)};
       if (owner == s.sideToMove)
         p.Own.Add(c);
