@@ -14,12 +14,13 @@ void ReportNotOpen(const char* name) {
   std::fprintf(stderr, "mirdo: I/O error %d: cannot open %s\n", IO_ERROR_NOT_OPEN, name);
 }
 
-// Reads one line without its line end (LF, with a CR before it dropped). An empty
-// result also stands for the end of the file.
+// Reads one line up to its line end (CR LF, a bare LF, or a CR, which ends the
+// line's text as the run-time's line reading does). An empty result also stands for
+// the end of the file.
 std::string ReadLine(std::ifstream& in) {
   std::string line;
   std::getline(in, line);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (const size_t cr = line.find('\r'); cr != std::string::npos) line.resize(cr);
   return line;
 }
 

@@ -4,19 +4,20 @@
 
 #include <string>
 #include <system_error>
+#include <tuple>
 
 namespace {
 
-bool SameIgnoringCase(const std::string& a, const char* b) {
-  size_t i = 0;
-  for (; i < a.size() && b[i] != '\0'; ++i) {
-    const unsigned char ca = static_cast<unsigned char>(a[i]);
-    const unsigned char cb = static_cast<unsigned char>(b[i]);
-    const unsigned char la = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
-    const unsigned char lb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
-    if (la != lb) return false;
-  }
-  return i == a.size() && b[i] == '\0';
+unsigned char Lower(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return (u >= 'A' && u <= 'Z') ? u + ('a' - 'A') : u;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
 }
 
 }  // namespace
@@ -24,15 +25,24 @@ bool SameIgnoringCase(const std::string& a, const char* b) {
 std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& dir,
                                                     const char* name) {
   namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path exact = dir / name;
-  if (fs::exists(exact, ec) && !fs::is_directory(exact, ec)) return exact;
-
+  const std::string wanted = name;
   std::optional<fs::path> found;
+  // Rank of the best match so far: newer first, then the exact name, then byte order.
+  fs::file_time_type foundTime{};
+  bool foundExact = false;
+  std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string entry = it->path().filename().string();
-    if (!SameIgnoringCase(entry, name) || it->is_directory(ec)) continue;
-    if (!found || entry < found->filename().string()) found = it->path();
+    std::error_code statError;
+    if (!SameIgnoringCase(entry, wanted) || it->is_directory(statError)) continue;
+    const fs::file_time_type time = it->last_write_time(statError);
+    const bool exact = entry == wanted;
+    if (!found || std::tuple(time, exact) > std::tuple(foundTime, foundExact) ||
+        (time == foundTime && exact == foundExact && entry < found->filename().string())) {
+      found = it->path();
+      foundTime = time;
+      foundExact = exact;
+    }
   }
   return found;
 }

@@ -6,7 +6,9 @@
 #include <optional>
 
 // The path of the entry of `dir` whose name equals `name` ignoring ASCII case,
-// directories excepted. The exact name wins when it exists; among several other
-// matches the first in byte order wins. Nothing when no entry matches.
+// directories excepted; nothing when no entry matches. Where several names match,
+// the most recently written file wins (the manager writes its files afresh for every
+// move, so a stale copy under another case never hides them), then the exact name,
+// then the first in byte order.
 std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& dir,
                                                     const char* name);

@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+#include "engine/wrap32.h"
+
 namespace {
 constexpr int32_t CLOCK_EVERY = 200;
 constexpr double SECONDS_PER_DAY = 86400.0;
@@ -15,7 +17,8 @@ double NowDays() {
 
 bool TimeUp(TMirdoState& s) {
   if (s.abortFlag) return true;
-  ++s.timeUpCalls;
+  // A very long run wraps the counter instead of overflowing it.
+  s.timeUpCalls = AddWrap(s.timeUpCalls, 1);
   if (s.timeUpCalls % CLOCK_EVERY == 0 && NowDays() - s.startTime > TIME_BUDGET_DAYS)
     s.abortFlag = true;
   return s.abortFlag;
