@@ -3,7 +3,13 @@
 
 #include <cstring>
 
-std::unique_ptr<TMirdoState> NewState() { return std::make_unique<TMirdoState>(); }
+#include "engine/time_budget.h"
+
+std::unique_ptr<TMirdoState> NewState() {
+  auto s = std::make_unique<TMirdoState>();
+  s->startTime = NowDays();
+  return s;
+}
 
 void LoadPosition(TMirdoState& s, std::initializer_list<const char*> rows, uint8_t sideToMove) {
   s.Board = TBoard{};

@@ -8,7 +8,7 @@
 #include "engine/U_MirdoTypes.h"
 #include "threats/threat.h"
 
-// A fresh state on the heap (the board alone is 11 KB).
+// A fresh state on the heap (the board alone is 11 KB), its budget starting now.
 std::unique_ptr<TMirdoState> NewState();
 
 // Clears the board, places the picture, counts the stones and sets the side to

@@ -1,0 +1,253 @@
+// The move search on whole positions with a fixed seed: forced wins played from
+// their first move, defence, the shortcut, the verification of three-led wins, the
+// safety pass and its limit of 16 candidates, the time budget, and no allocation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/candidates.h"
+#include "engine/evaluation.h"
+#include "engine/move_search.h"
+#include "engine/support/alloc_counter.h"
+#include "search_positions.h"
+#include "threats/support/position.h"
+
+namespace {
+
+constexpr uint32_t SEED = 20261215;
+
+class MoveSearch : public ::testing::Test {
+ protected:
+  // Twelve stones in a corner that form nothing: with them more than 14 stones
+  // stand, so the opening book stays out of these positions.
+  void Load(positions::Picture picture, uint8_t side = SIDE_X, bool filler = true, uint32_t seed = SEED) {
+    LoadPosition(s, picture, side);
+    if (filler) {
+      for (int x = 0; x < 6; ++x) {
+        s.Board[x][18].owner = x % 2 ? SIDE_O : SIDE_X;
+        s.Board[x][19].owner = x % 2 ? SIDE_X : SIDE_O;
+      }
+      s.stoneCount += 12;
+    }
+    s.randSeed = seed;
+  }
+  // A new run: a fresh state and fresh working storage.
+  void Fresh() {
+    *state = *NewState();
+    *w = TSearchWork{};
+  }
+  TSquare Search() {
+    const TCandidate c = SearchMove(s, *w);
+    return {c.x, c.y};
+  }
+  bool TrialMoveMade() const {
+    static const TBoard untouched{};
+    return std::memcmp(&w->trialSave, &untouched, sizeof untouched) != 0;
+  }
+
+  std::unique_ptr<TMirdoState> state = NewState();
+  TMirdoState& s = *state;
+  std::unique_ptr<TSearchWork> w = std::make_unique<TSearchWork>();
+};
+
+testing::AssertionResult Is(TSquare got, TSquare want) {
+  if (got.x == want.x && got.y == want.y) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "played " << got.x << "," << got.y << ", expected " << want.x << ","
+                                     << want.y;
+}
+
+// Each win is played from its first move, whatever the seed.
+TEST_F(MoveSearch, PlaysTheFirstMoveOfAForcedWin) {
+  // CounterNeedsFour with two stones of 'o' that make (9,9) a defensive square too.
+  const positions::Picture counterThree = {
+      "", "", "", "", "", "", "",
+      ".......o",
+      "........o",
+      "..........xx",
+      "............o",
+      "........xx..o",
+      ".........x",
+      ".........o",
+  };
+  struct Case {
+    const char* name;
+    positions::Picture picture;
+  };
+  const Case cases[] = {
+      {"a four-three", positions::FourThree},
+      {"a double three, starting with an open three", positions::DoubleThree},
+      {"three, counter-three, then a four", counterThree},
+  };
+  for (const Case& c : cases) {
+    for (uint32_t seed : {SEED, 1u, 77u}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", seed " << seed);
+      Fresh();
+      Load(c.picture, SIDE_X, true, seed);
+      EXPECT_TRUE(Is(Search(), {9, 9}));
+      EXPECT_FALSE(s.abortFlag);
+    }
+  }
+}
+
+// The side to move can be 'o' as well: the same four-three with the colours swapped.
+TEST_F(MoveSearch, PlaysForEitherSide) {
+  Load({"", "", "", "", "", "", "", "", "", ".....xooo", ".........o", ".........o"}, SIDE_O);
+  EXPECT_TRUE(Is(Search(), {9, 9}));
+}
+
+// A four of the opponent or the open four it threatens is blocked at once by the
+// shortcut, without any threat search; an own five or open four is played the
+// same way, before any block.
+TEST_F(MoveSearch, ShortcutPlaysDecisiveSquaresAtOnce) {
+  struct Case {
+    const char* name;
+    positions::Picture picture;
+    std::vector<TSquare> answers;
+  };
+  const Case cases[] = {
+      {"the opponent's four", {"", "", "", "", "", "", "", "", "", ".......xoooo"}, {{12, 9}}},
+      {"the opponent's broken four", {"", "", "", "", "", "", "", "", "", "......oo.oo"}, {{8, 9}}},
+      {"the opponent's open three", {"", "", "", "", "", "", "", "", "", "........ooo"}, {{7, 9}, {11, 9}}},
+      {"an open three against the own four-three",
+       {"", "", "", "", "", "", "", "", "", ".....oxxx", ".........x", ".........x", "", "", "..ooo"},
+       {{1, 14}, {5, 14}}},
+      {"the own four before the opponent's four",
+       {"", "", "", "", "", "", "", "", "", ".......xoooo", "", "", "", "....oxxxx"},
+       {{9, 13}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    Load(c.picture);
+    const TSquare got = Search();
+    EXPECT_TRUE(std::any_of(c.answers.begin(), c.answers.end(),
+                            [&](TSquare a) { return a.x == got.x && a.y == got.y; }))
+        << "played " << got.x << "," << got.y;
+    EXPECT_EQ(w->threats.classifyCalls, 0u);
+    EXPECT_EQ(s.timeUpCalls, 0);
+  }
+}
+
+// A win whose first move is a four is played without a trial move, although the
+// opponent has a win by fours after it; a win that starts with a three is first
+// tried against the opponent's fours and refuted.
+TEST_F(MoveSearch, OnlyThreeLedWinsAreVerified) {
+  Load(positions::FourThreeAgainstWinByFours, SIDE_X, false);
+  EXPECT_TRUE(Is(Search(), {9, 12}));
+  EXPECT_FALSE(TrialMoveMade());
+
+  Fresh();
+  Load(positions::DoubleThreeAgainstWinByFours, SIDE_X, false);
+  Search();
+  EXPECT_TRUE(TrialMoveMade());
+  int at = 0;
+  for (int k = 1; k <= CAND_COUNT; ++k)
+    if (w->savedCand[k].x == 9 && w->savedCand[k].y == 12) at = k;
+  ASSERT_GT(at, 0);
+  EXPECT_EQ(w->savedCand[at].refuted, 1);
+}
+
+// Every candidate loses to one of the opponent's two wins by fours: the safety pass
+// refutes the first 16, looks at no later one, and cand[1] is played.
+TEST_F(MoveSearch, SafetyPassLooksAtSixteenCandidatesAtMost) {
+  Load(positions::TwoWinsByFours, SIDE_X, false);
+  const TSquare got = Search();
+  for (int k = 1; k <= 16; ++k) EXPECT_EQ(w->savedCand[k].refuted, 1) << k;
+  for (int k = 17; k <= CAND_COUNT; ++k) EXPECT_EQ(w->savedCand[k].refuted, 0) << k;
+  EXPECT_TRUE(Is(got, {w->savedCand[1].x, w->savedCand[1].y}));
+}
+
+// With the budget spent, no threat search runs and the safety pass ends at its first
+// check: cand[1] of the sorted list is played.
+TEST_F(MoveSearch, SpentBudgetPlaysTheFirstCandidate) {
+  Load(positions::TwoWinsByFours, SIDE_X, false);
+  s.abortFlag = true;
+  const TSquare got = Search();
+  EXPECT_EQ(w->threats.classifyCalls, 0u);
+  EXPECT_FALSE(TrialMoveMade());
+  EXPECT_TRUE(Is(got, {s.cand[1].x, s.cand[1].y}));
+}
+
+TEST_F(MoveSearch, TrialMoveReevaluatesFourStepsAlongEachLineAndIsTakenBack) {
+  Load(positions::FourThree);
+  s.currentSide = SIDE_X;
+  EvaluateBoard(s, SIDE_X);
+  const TBoard before = s.Board;
+  TCandidate c{};
+  c.x = 9;
+  c.y = 9;
+  MakeTrialMove(s, *w, c);
+  EXPECT_EQ(s.Board[9][9].owner, SIDE_X);
+  EXPECT_GE(s.Board[9][8].attack, 1000000);          // the open four down the column
+  EXPECT_EQ(s.Board[9][8].ownLevel, 4);
+  EXPECT_EQ(s.Board[9][4].score, before[9][4].score);  // five steps away: not re-evaluated
+  UndoTrialMove(s, *w);
+  EXPECT_TRUE(std::memcmp(&before, &s.Board, sizeof before) == 0);
+}
+
+TEST_F(MoveSearch, FilterCandidatesAsWritten) {
+  auto entry = [](uint8_t ownLevel, uint8_t oppLevel, uint8_t oppDouble, uint8_t refuted) {
+    return TCandidate{1, 1, 500, 300, 200, refuted, 0, oppDouble, ownLevel, oppLevel};
+  };
+  struct Case {
+    const char* name;
+    TCandidate worst;                 // the entry that sets the opponent's maxima
+    std::vector<TCandidate> entries;  // the entries looked at
+    std::vector<bool> out;            // which of them are taken out (score 0, refuted)
+  };
+  const Case cases[] = {
+      {"an open four in reach",
+       entry(0, 4, 0, 0),
+       {entry(0, 3, 0, 0), entry(3, 0, 0, 0), entry(2, 2, 0, 0), entry(3, 4, 0, 1)},
+       {true, false, true, true}},
+      {"a four with a three",
+       entry(0, 3, 2, 0),
+       {entry(0, 3, 0, 0), entry(3, 0, 0, 0), entry(0, 4, 0, 0)},
+       {true, false, false}},
+      {"two threats at once",
+       entry(1, 1, 1, 0),
+       {entry(0, 2, 0, 0), entry(2, 0, 0, 0), entry(1, 1, 0, 0), entry(1, 1, 0, 1)},
+       {true, true, false, true}},
+      {"nothing to fear: even refuted entries keep their score",
+       entry(0, 3, 0, 0),
+       {entry(0, 0, 0, 0), entry(0, 0, 0, 1)},
+       {false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 1; i <= CAND_COUNT; ++i) s.cand[i] = entry(3, 0, 0, 0);
+    s.cand[1] = c.worst;
+    for (size_t i = 0; i < c.entries.size(); ++i) s.cand[2 + i] = c.entries[i];
+    FilterCandidates(s);
+    for (size_t i = 0; i < c.entries.size(); ++i) {
+      const TCandidate& e = s.cand[2 + i];
+      EXPECT_EQ(e.refuted, c.out[i] ? 1 : c.entries[i].refuted) << "entry " << i;
+      EXPECT_EQ(e.score, c.out[i] ? 0 : 500) << "entry " << i;
+    }
+  }
+}
+
+// When the opponent can make a four with a three and no candidate stops an open
+// four or makes a four, every candidate is taken out, all 50 of them.
+TEST_F(MoveSearch, FilterCanTakeOutEveryCandidate) {
+  for (int i = 1; i <= CAND_COUNT; ++i) s.cand[i] = TCandidate{i, 0, 900, 500, 400, 0, 0, 0, 2, 3};
+  s.cand[50].oppDouble = 2;
+  FilterCandidates(s);
+  for (int i = 1; i <= CAND_COUNT; ++i) EXPECT_EQ(s.cand[i].refuted, 1) << i;
+}
+
+// The whole search with trial moves, both threat searches at every depth and the
+// safety pass allocates nothing.
+TEST_F(MoveSearch, AllocatesNothing) {
+  for (positions::Picture picture : {positions::TwoWinsByFours, positions::CounterNeedsFour}) {
+    Fresh();
+    Load(picture, SIDE_X, false);
+    const std::size_t before = AllocationCount();
+    Search();
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_GT(w->threats.classifyCalls, 1000u);
+  }
+}
+
+}  // namespace

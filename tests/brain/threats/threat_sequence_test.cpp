@@ -1,0 +1,144 @@
+// The threat sequence search: chains found at the depths that allow them, the
+// order of the candidates, onlyFours, the replay check against counter-threats and
+// the time budget.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/pattern_tables.h"
+#include "support/position.h"
+#include "support/positions.h"
+#include "threats/threat_sequence.h"
+
+namespace {
+
+class ThreatSequence : public ::testing::Test {
+ protected:
+  void Load(positions::Picture picture, std::initializer_list<TSquare> candidates, int depth) {
+    LoadPosition(s, picture, SIDE_X);
+    SetCandidates(s, candidates);
+    s.threatDepth = depth;
+  }
+  // The chain left in the record store, as (x, y, kind, level, decisive) lines.
+  std::string Chain() const {
+    std::string text;
+    for (int r = 1; r <= w->threatCount; ++r) {
+      const TThreat& t = w->threatRecords[r];
+      text += std::to_string(t.x) + "," + std::to_string(t.y) + " " + ThreatKindName[t.kind] + " L" +
+              std::to_string(t.level) + (t.decisive ? " decisive" : "") + "; ";
+    }
+    return text;
+  }
+
+  std::unique_ptr<TMirdoState> state = NewState();
+  TMirdoState& s = *state;
+  std::unique_ptr<TThreatSpace> w = std::make_unique<TThreatSpace>();
+};
+
+TEST_F(ThreatSequence, FourThreeAtDepthOneTriesNoThirdLevel) {
+  Load(positions::FourThree, {{9, 9}}, 1);
+  const TBoard before = s.Board;
+  const TThreatResult r = FindThreatSequence(s, *w, false);
+  ASSERT_TRUE(r.found);
+  EXPECT_EQ(r.idx, 1);
+  EXPECT_EQ(r.c.x, 9);
+  EXPECT_EQ(r.c.y, 9);
+  EXPECT_EQ(Chain(), "9,9 FOUR L1; 9,8 FREE FOUR L2 decisive; ");
+  // One extension, of level 2, and none below it.
+  EXPECT_EQ(s.timeUpCalls, 1);
+  EXPECT_EQ(s.currentSide, SIDE_X);
+  EXPECT_EQ(s.attackerSide, SIDE_X);
+  EXPECT_TRUE(std::memcmp(&before, &s.Board, sizeof before) == 0);
+}
+
+TEST_F(ThreatSequence, DeeperChainsNeedTheirDepth) {
+  Load(positions::CounterNeedsFour, {{9, 9}}, 1);
+  EXPECT_FALSE(FindThreatSequence(s, *w, false).found);
+  s.threatDepth = 2;
+  EXPECT_FALSE(FindThreatSequence(s, *w, false).found);
+  s.threatDepth = 3;
+  ASSERT_TRUE(FindThreatSequence(s, *w, false).found);
+  EXPECT_EQ(Chain(), "9,9 FREE TREE L1; 9,10 FOUR L2; 7,12 FREE FOUR L3 decisive; ");
+}
+
+TEST_F(ThreatSequence, BestCandidateWithoutThreatEndsTheSearch) {
+  Load(positions::FourThree, {{15, 2}, {9, 9}}, 1);
+  EXPECT_FALSE(FindThreatSequence(s, *w, false).found);
+  s.cand[1].refuted = 1;
+  const TThreatResult r = FindThreatSequence(s, *w, false);
+  ASSERT_TRUE(r.found);
+  EXPECT_EQ(r.idx, 2);
+}
+
+TEST_F(ThreatSequence, UnfilledSlotEndsTheSearch) {
+  Load(positions::FourThree, {}, 1);
+  EXPECT_FALSE(FindThreatSequence(s, *w, false).found);
+}
+
+TEST_F(ThreatSequence, OnlyFoursSkipsAThreeAndGoesOn) {
+  // The double three of DoubleThree at (4,4) and the four-three of FourThree at
+  // (14,14), side by side.
+  LoadPosition(s,
+               {"", "", "", "",
+                "..xx",
+                "....x",
+                "....x",
+                "", "", "", "", "", "", "",
+                "..........oxxx",
+                "..............x",
+                "..............x"},
+               SIDE_X);
+  SetCandidates(s, {{4, 4}, {14, 14}});
+  s.threatDepth = 1;
+  TThreatResult r = FindThreatSequence(s, *w, false);
+  ASSERT_TRUE(r.found);
+  EXPECT_EQ(r.idx, 1);
+  r = FindThreatSequence(s, *w, true);
+  ASSERT_TRUE(r.found);
+  EXPECT_EQ(r.idx, 2);
+}
+
+TEST_F(ThreatSequence, OpenFourAsFirstThreatEndsTheSearch) {
+  LoadPosition(s, {"", "", "..xxx", "", "", "", "", "", "", ".....oxxx", ".........x", ".........x"}, SIDE_X);
+  SetCandidates(s, {{5, 2}, {9, 9}});
+  s.threatDepth = 1;
+  EXPECT_FALSE(FindThreatSequence(s, *w, false).found);
+}
+
+// The defender, taking (12,9) against the first three, gets an open three of its
+// own: the chain must go on with a four or better, and a chain through a three is
+// rejected by the replay check.
+TEST_F(ThreatSequence, CounterThreeBreaksAChainOfThrees) {
+  struct Case {
+    const char* name;
+    positions::Picture picture;
+    int depth;
+    bool found;
+  };
+  const Case cases[] = {
+      {"three after three, no counter", positions::NoCounterNoFour, 3, true},
+      {"three after three, counter-three", positions::CounterNoFour, 3, false},
+      {"four after the counter-three", positions::CounterNeedsFour, 3, true},
+      // Deeper, the first chain the scan meets goes through a three: the replay
+      // check rejects it and the candidate is given up.
+      {"a deeper chain through a three", positions::CounterNeedsFour, 4, false},
+      {"the same chain without the counter", positions::NoCounterNoFour, 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(c.picture, {{9, 9}}, c.depth);
+    EXPECT_EQ(FindThreatSequence(s, *w, false).found, c.found);
+    EXPECT_EQ(s.currentSide, SIDE_X);
+  }
+}
+
+TEST_F(ThreatSequence, SpentBudgetEndsEveryCandidate) {
+  Load(positions::FourThree, {{9, 9}}, 3);
+  s.abortFlag = true;
+  EXPECT_FALSE(FindThreatSequence(s, *w, false).found);
+  // The first threat and the unfilled slot after it; nothing around the threat.
+  EXPECT_EQ(w->classifyCalls, 2u);
+}
+
+}  // namespace
