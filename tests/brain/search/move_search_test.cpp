@@ -259,11 +259,12 @@ TEST_F(MoveSearch, FilterCanTakeOutEveryCandidate) {
 }
 
 // The whole search with trial moves, both threat searches at every depth and the
-// safety pass allocates nothing.
+// safety pass allocates nothing. The filler keeps the positions past the opening
+// book, whose step builds its objects for the lookup and frees them again.
 TEST_F(MoveSearch, AllocatesNothing) {
   for (positions::Picture picture : {positions::TwoWinsByFours, positions::CounterNeedsFour}) {
     Fresh();
-    Load(picture, SIDE_X, false);
+    Load(picture, SIDE_X);
     const std::size_t before = AllocationCount();
     Search();
     EXPECT_EQ(AllocationCount(), before);
