@@ -1,0 +1,8 @@
+// The mirdo executable: one move per run in the current folder. The state lives in
+// static storage for the whole run.
+#include "engine/run_flow.h"
+
+int main() {
+  static TMirdoState state;
+  return RunBrain(state);
+}
