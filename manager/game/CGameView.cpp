@@ -61,6 +61,9 @@ CGameView::CGameView(QWidget* parent)
   m_wndBoard->move(0, 0);
   m_wndMoveList->setGeometry(panel::MOVE_LIST);
   m_wndMoveList->setSortingEnabled(true);
+  // Every line has the same format, so one line's size serves for all: the list
+  // does not lay every line out again for each stone of a long game.
+  m_wndMoveList->setUniformItemSizes(true);
   m_wndMoveList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
