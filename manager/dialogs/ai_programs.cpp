@@ -1,6 +1,8 @@
 // Listing the AI programs of an interface's folder.
 #include "dialogs/ai_programs.h"
 
+#include "ai/CAIPlayer.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,9 +11,7 @@
 
 namespace fs = std::filesystem;
 
-const char* AIProgramFolder(int aiInterface) { return aiInterface == 1 ? "brains" : "ai"; }
-
-int AIBoardSize(int aiInterface) { return aiInterface == 1 ? 19 : 20; }
+int AIBoardSize(int aiInterface) { return aiInterface == AI_INTERFACE_DRAVELIN ? 19 : 20; }
 
 std::vector<std::string> ListAIPrograms(const std::string& folder) {
   std::vector<std::string> names;

@@ -23,9 +23,7 @@ TEST(IntText, ReadsASignedDecimalIntegerBetweenBlanks) {
   for (const auto& c : cases) EXPECT_EQ(ParseIntText(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(AIPrograms, FoldersAndBoardSizesOfTheTwoInterfaces) {
-  EXPECT_STREQ(AIProgramFolder(0), "ai");
-  EXPECT_STREQ(AIProgramFolder(1), "brains");
+TEST(AIPrograms, BoardSizesOfTheTwoInterfaces) {
   EXPECT_EQ(AIBoardSize(0), 20);
   EXPECT_EQ(AIBoardSize(1), 19);
 }
