@@ -64,6 +64,13 @@ CConnectDlg::CConnectDlg(bool server, QString address, quint16 port, QWidget* pa
   m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
+CConnectDlg::~CConnectDlg() {
+  for (QObject* socket : {static_cast<QObject*>(m_clientSocket),
+                          static_cast<QObject*>(m_acceptedSocket),
+                          static_cast<QObject*>(m_listenSocket)})
+    if (socket) socket->disconnect(this);
+}
+
 QTcpSocket* CConnectDlg::TakeSocket() {
   QTcpSocket*& socket = m_bServer ? m_acceptedSocket : m_clientSocket;
   if (!m_bConnected || !socket) return nullptr;

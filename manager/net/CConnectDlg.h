@@ -28,6 +28,8 @@ class CConnectDlg : public QDialog {
   static constexpr qint64 READ_BUFFER_LIMIT = 64 * 1024;
 
   CConnectDlg(bool server, QString address, quint16 port, QWidget* parent = nullptr);
+  // Closes the sockets that were not taken, without reporting their close to itself.
+  ~CConnectDlg() override;
 
   // The connected socket, now owned by the caller (server: the accepted client; client:
   // its own socket); null when none stands. The dialog no longer watches it.
