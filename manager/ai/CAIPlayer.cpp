@@ -1,0 +1,118 @@
+// The AI seat's turn: exchange files out, one run of the program, the answer back in.
+// Messages and the fatal-error quit go through the platform layer.
+#include "ai/CAIPlayer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "ai/AIProcess.h"
+#include "ai/ExchangeFiles.h"
+#include "game/CBoard.h"
+#include "platform/MessageBox.h"
+#include "platform/QuitRequest.h"
+
+namespace {
+
+constexpr const char* kErrorCaption = "cbyba";
+
+// Shows the error and asks the manager to quit; the turn is abandoned.
+void Fatal(const char* text, const char* caption) {
+  ShowMessage(text, caption);
+  RequestQuit();
+}
+
+// The hourglass while the user-interface thread waits for the program.
+class WaitCursor {
+ public:
+  WaitCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    if (m_shown) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  }
+  ~WaitCursor() {
+    if (m_shown) QGuiApplication::restoreOverrideCursor();
+  }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+
+ private:
+  const bool m_shown;
+};
+
+}  // namespace
+
+const char* AIProgramFolder(int aiInterface) {
+  return aiInterface == AI_INTERFACE_DRAVELIN ? "brains" : "ai";
+}
+
+CAIPlayer::CAIPlayer(std::string name, int aiInterface)
+    : CPlayer(std::move(name)), m_nInterface(aiInterface) {}
+
+bool CAIPlayer::StartTurn(CBoard* board, int side) {
+  m_pBoard = board;
+  m_nSide = side;
+  const bool binary = m_nInterface == AI_INTERFACE_DRAVELIN;
+  if (!(binary ? WriteBoardBinary(*board, POLE_FILE) : WriteBoardText(*board, PLOCHA_FILE))) {
+    Fatal("Chyba pri pristupu na disk", APP_TITLE);
+    return false;
+  }
+  if (!binary && !WriteSideRequest(side, TAH_FILE)) {
+    Fatal("Nemuzu otevrit soubor tah.dat", kErrorCaption);
+    return false;
+  }
+  return true;
+}
+
+bool CAIPlayer::GetMove(int* x, int* y, int timeLimitSeconds) {
+  // The program is named by its full path and gets its arguments as a list: no shell
+  // ever reads the name, so blanks or shell characters in it are just characters.
+  const QString program = QDir::currentPath() + '/' + AIProgramFolder(m_nInterface) + '/' +
+                          QString::fromStdString(m_strName);
+  QStringList arguments;
+  if (m_nInterface == AI_INTERFACE_DRAVELIN) arguments << QString::number(m_nSide);
+
+  AIRunResult run;
+  {
+    WaitCursor cursor;
+    run = RunAIProgram(program, arguments, timeLimitSeconds);
+  }
+  switch (run) {
+    case AIRunResult::FailedToStart:
+      Fatal("Nemuzu spustit soubor s ai", kErrorCaption);
+      return true;
+    case AIRunResult::TimedOut:
+      return true;
+    case AIRunResult::Finished:
+      break;
+  }
+  if (!ReadAnswer(x, y)) return true;
+  // An answer the board would refuse (off the board or on a stone) is a failed move,
+  // as a referee scores an illegal move; otherwise nobody would be left to move.
+  int width = 0;
+  int height = 0;
+  m_pBoard->GetSize(&width, &height);
+  const bool onBoard = *x >= 0 && *x < width && *y >= 0 && *y < height;
+  return !onBoard || m_pBoard->GetCell(*x, *y) != CELL_EMPTY;
+}
+
+bool CAIPlayer::ReadAnswer(int* x, int* y) {
+  if (m_nInterface == AI_INTERFACE_DRAVELIN) {
+    switch (ReadBinaryAnswer(POLE_FILE, *m_pBoard, x, y)) {
+      case AnswerResult::Move: return true;
+      case AnswerResult::NoMove: return false;
+      case AnswerResult::CannotOpen:
+        Fatal("Nemuzu otevrit pole.dat", "Chyba");
+        return false;
+    }
+  }
+  switch (ReadTextAnswer(TAH_FILE, x, y)) {
+    case AnswerResult::Move: return true;
+    case AnswerResult::NoMove:
+      ShowMessage("Chyba pri cteni tah.dat", kErrorCaption);
+      return false;
+    case AnswerResult::CannotOpen:
+      Fatal("Nemuzu otevrit soubor tah.dat", kErrorCaption);
+      return false;
+  }
+  return false;
+}
