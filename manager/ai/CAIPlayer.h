@@ -25,8 +25,8 @@ class CAIPlayer : public CPlayer {
   // fatal file error, when the manager is already quitting.
   bool StartTurn(CBoard* board, int side) override;
   // Runs the program and reads its answer. True when the seat has failed: time limit
-  // exceeded, no readable answer, or a square the board would refuse. A fatal error
-  // (program not started, answer file gone) also returns true after asking to quit.
+  // exceeded or no readable answer. A fatal error (program not started, answer file
+  // gone) also returns true, after asking the manager to quit.
   bool GetMove(int* x, int* y, int timeLimitSeconds) override;
 
   int Interface() const { return m_nInterface; }
