@@ -19,18 +19,9 @@
 #include "game/CHumanPlayer.h"
 #include "platform/MessageBox.h"
 #include "platform/QuitRequest.h"
+#include "support/SilentFlowView.h"
 
 namespace {
-
-class SilentView : public IGameFlowView {
- public:
-  void PaintStatusPanel() override {}
-  void PaintTurnMarker() override {}
-  void PaintMoveTimes() override {}
-  void RedrawBoard() override {}
-  void ClearMoveList() override {}
-  void SeriesEnded() override {}
-};
 
 constexpr const char* kXDisqualified = "Hrac X byl diskvalifikovan.O vyhral chcete hrat dalsi hru ?";
 constexpr const char* kODisqualified = "Hrac O byl diskvalifikovan.X vyhral chcete hrat dalsi hru ?";
@@ -83,7 +74,7 @@ class AISeatInGame : public ::testing::Test {
   }
 
   CBoard board;
-  SilentView view;
+  SilentFlowView view;
   CGameFlow flow{board, view};
   std::vector<MessageRequest> asked;
 

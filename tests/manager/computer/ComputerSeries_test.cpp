@@ -11,18 +11,9 @@
 #include "game/CBoard.h"
 #include "game/CGameFlow.h"
 #include "platform/MessageBox.h"
+#include "../ai/support/SilentFlowView.h"
 
 namespace {
-
-class SilentView : public IGameFlowView {
- public:
-  void PaintStatusPanel() override {}
-  void PaintTurnMarker() override {}
-  void PaintMoveTimes() override {}
-  void RedrawBoard() override {}
-  void ClearMoveList() override {}
-  void SeriesEnded() override {}
-};
 
 TEST(ComputerSeries, ManyGamesPlayAtOnceWithoutGrowingTheStack) {
   constexpr int kGames = 20;
@@ -43,7 +34,7 @@ TEST(ComputerSeries, ManyGamesPlayAtOnceWithoutGrowingTheStack) {
   });
 
   CBoard board;
-  SilentView view;
+  SilentFlowView view;
   CGameFlow flow(board, view);
   flow.SetSeats(std::make_unique<CComputerPlayer>("CPU"), std::make_unique<CComputerPlayer>("CPU"));
   flow.SetStartsRule(STARTS_ALTERNATE);
