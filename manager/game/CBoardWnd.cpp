@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
+#include <algorithm>
 
 namespace {
 const QColor kRed(255, 0, 0);
@@ -58,7 +60,7 @@ void CBoardWnd::OnFiveFound(const FiveSquares& five) {
   for (const Square& s : five) repaint(SquareRect(s.x, s.y));
 }
 
-void CBoardWnd::paintEvent(QPaintEvent*) {
+void CBoardWnd::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
   const int right = SQUARE_PIXELS * Width();
@@ -70,8 +72,15 @@ void CBoardWnd::paintEvent(QPaintEvent*) {
     painter.drawLine(1 + SQUARE_PIXELS * i, 0, 1 + SQUARE_PIXELS * i, bottom);
   for (int j = 1; j < Height(); ++j)
     painter.drawLine(0, 1 + SQUARE_PIXELS * j, right, 1 + SQUARE_PIXELS * j);
-  for (int x = 0; x < Width(); ++x)
-    for (int y = 0; y < Height(); ++y) DrawStone(painter, x, y, GetCell(x, y));
+  // Only the marks inside the area being painted: a stone placed repaints its own
+  // square, and long chains of automatic moves repaint one square per stone.
+  const QRect area = event->rect();
+  const int firstColumn = std::max(0, area.left() / SQUARE_PIXELS - 1);
+  const int lastColumn = std::min(Width() - 1, area.right() / SQUARE_PIXELS);
+  const int firstRow = std::max(0, area.top() / SQUARE_PIXELS - 1);
+  const int lastRow = std::min(Height() - 1, area.bottom() / SQUARE_PIXELS);
+  for (int x = firstColumn; x <= lastColumn; ++x)
+    for (int y = firstRow; y <= lastRow; ++y) DrawStone(painter, x, y, GetCell(x, y));
 
   if (!m_framed) return;
   // The frame lies on the square's own grid lines, on the outer border at the edge.

@@ -6,6 +6,10 @@
 #include "game/SeatFactory.h"
 #include "game/StatusPanel.h"
 #include "game/StatusTexts.h"
+#include "dialogs/control_id.h"
+#include "net/CChatDlg.h"
+#include "net/CIPAddressDlg.h"
+#include "net/CNetSession.h"
 #include "platform/MessageBox.h"
 #include "platform/QuitRequest.h"
 
@@ -39,14 +43,27 @@ CGameView::CGameView(QWidget* parent)
     : QWidget(parent),
       m_wndBoard(new CBoardWnd(this)),
       m_wndMoveList(new QListWidget(this)),
-      m_flow(*m_wndBoard, *this) {
+      m_flow(*m_wndBoard, *this),
+      m_pNet(new CNetSession(
+          this, CNetGameHooks{
+                    [this] { return m_flow.FirstSeat(); },
+                    [this] { return m_flow.SecondSeat(); },
+                    [this] { return m_flow.IsRunning() ? m_flow.Current() : nullptr; },
+                    [this](int x, int y) { ProcessMove(x, y); },
+                    [this] { PaintStatusPanel(); },
+                })) {
   setAutoFillBackground(true);
   QPalette background = palette();
   background.setColor(QPalette::Window, Qt::white);
   setPalette(background);
+  SetControlId(m_wndBoard, CBoardWnd::ID_BOARD);
+  SetControlId(m_wndMoveList, ID_MOVE_LIST);
   m_wndBoard->move(0, 0);
   m_wndMoveList->setGeometry(panel::MOVE_LIST);
   m_wndMoveList->setSortingEnabled(true);
+  // Every line has the same format, so one line's size serves for all: the list
+  // does not lay every line out again for each stone of a long game.
+  m_wndMoveList->setUniformItemSizes(true);
   m_wndMoveList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
@@ -58,26 +75,38 @@ bool CGameView::StartNewGame(const NewGameSettings& settings) {
     ShowMessage("Neplatna velikost hraciho pole");
     return false;
   }
-  // The old seats go first (the second, then the first); no game runs without them.
+  m_bNetworkGame = false;
+  // The old seats go first (the second, then the first).
   StopClockTimer();
   m_flow.SetSeats(nullptr, nullptr);
-  std::unique_ptr<CPlayer> first = CreateSeat(settings.kind1, settings.name1, settings.aiInterface);
-  std::unique_ptr<CPlayer> second =
-      first ? CreateSeat(settings.kind2, settings.name2, settings.aiInterface) : nullptr;
-  if (!first || !second) {
-    update();
-    return false;
+  m_flow.SetSeats(CreateSeat(settings.kind1, settings.name1, settings.aiInterface),
+                  CreateSeat(settings.kind2, settings.name2, settings.aiInterface));
+  m_flow.SetStartsRule(settings.startsRule);
+  m_flow.SetTimeLimit(settings.TimeLimit());
+
+  m_bServer = settings.serverClient == 0;
+  if (settings.kind1 == PLAYER_NETWORK || settings.kind2 == PLAYER_NETWORK) {
+    m_pNet->Close();
+    if (!m_pNet->SetupNetworkGame(m_bServer, QString::fromStdString(settings.serverAddress))) {
+      update();  // no game is running now
+      return false;
+    }
+    m_bNetworkGame = true;
   }
-  return StartSeries(std::move(first), std::move(second), settings);
+  return BeginGames(settings);
 }
 
 bool CGameView::StartSeries(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second,
                             const NewGameSettings& settings) {
   StopClockTimer();
+  m_flow.SetSeats(nullptr, nullptr);
   m_flow.SetSeats(std::move(first), std::move(second));
   m_flow.SetStartsRule(settings.startsRule);
   m_flow.SetTimeLimit(settings.TimeLimit());
+  return BeginGames(settings);
+}
 
+bool CGameView::BeginGames(const NewGameSettings& settings) {
   m_wndBoard->SetSize(settings.width, settings.height);
   m_wndBoard->Clear();
   m_wndMoveList->clear();
@@ -102,7 +131,15 @@ bool CGameView::StartSeries(std::unique_ptr<CPlayer> first, std::unique_ptr<CPla
   return true;
 }
 
-void CGameView::OnBoardClick(int x, int y) { m_flow.OnBoardClick(x, y); }
+// A local move goes to the peer whether or not the board took it: the peer's
+// board refuses the same square.
+void CGameView::OnBoardClick(int x, int y) {
+  if (m_flow.OnBoardClick(x, y) && m_bNetworkGame) m_pNet->SendMoveRecord(x, y);
+}
+
+void CGameView::OnChat() { m_pNet->ShowChat(); }
+
+void CGameView::OnShowOwnAddress() { ShowOwnAddresses(this); }
 
 bool CGameView::event(QEvent* event) {
   if (event->type() == WM_BOARD_CLICK) {

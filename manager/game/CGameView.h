@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <vector>
 
+class CNetSession;
 class QListWidget;
 
 // One text of the status panel and where it is drawn (its top-left corner).
@@ -35,10 +36,17 @@ class CGameView : public QWidget, private IGameFlowView {
   void OnToggleLog() { m_bLogEnabled = !m_bLogEnabled; }
   bool IsLogEnabled() const { return m_bLogEnabled; }
 
-  // A new series from the dialog's values (steps after the dialog's OK). False
-  // when no game was started.
+  // Command 32784 "Chat": brings the chat window of a network game back.
+  void OnChat();
+  // Command 32775 "Ukaz IP adresu": the own-address dialog.
+  void OnShowOwnAddress();
+
+  // A new series from the dialog's values (the steps after the dialog's OK),
+  // with the network set-up when a seat is a network seat. False when no game
+  // was started.
   bool StartNewGame(const NewGameSettings& settings);
-  // The same with the two seats already made (the first plays X).
+  // A new series between two seats already made (the first plays X), on this
+  // manager only.
   bool StartSeries(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second,
                    const NewGameSettings& settings);
 
@@ -52,6 +60,8 @@ class CGameView : public QWidget, private IGameFlowView {
   CBoardWnd& BoardWnd() { return *m_wndBoard; }
   QListWidget& MoveList() { return *m_wndMoveList; }
   CGameFlow& Flow() { return m_flow; }
+  CNetSession& NetSession() { return *m_pNet; }
+  bool IsNetworkGame() const { return m_bNetworkGame; }
 
   // The texts of the status panel as it is painted now (labels, names, times, score).
   std::vector<PanelText> PanelTexts() const;
@@ -76,10 +86,14 @@ class CGameView : public QWidget, private IGameFlowView {
   void StartClockTimer();
   void StopClockTimer();
   void AddMoveLine(const MoveRecord& record);
+  bool BeginGames(const NewGameSettings& settings);
 
   CBoardWnd* m_wndBoard;
   QListWidget* m_wndMoveList;
   CGameFlow m_flow;
+  CNetSession* m_pNet;
+  bool m_bNetworkGame = false;
+  bool m_bServer = true;
   bool m_bSeriesShown = false;
   bool m_bLogEnabled = false;
   int m_nTimerId = 0;

@@ -4,6 +4,8 @@
 #include "game/CGameView.h"
 
 void CGameView::OnNewGame() {
+  // Even a cancelled dialog ends the sending of local moves to a peer.
+  m_bNetworkGame = false;
   const NewGameSettings presets;
   CNewGameDlg dlg(this);
   dlg.m_strName1 = QString::fromStdString(presets.name1);

@@ -1,16 +1,19 @@
 // Seat creation (see SeatFactory.h).
 #include "game/SeatFactory.h"
 
+#include "ai/CAIPlayer.h"
+#include "computer/CComputerPlayer.h"
 #include "game/CHumanPlayer.h"
-#include "platform/MessageBox.h"
+#include "net/CNetworkPlayer.h"
 
-std::unique_ptr<CPlayer> CreateSeat(int kind, const std::string& name, int) {
+std::unique_ptr<CPlayer> CreateSeat(int kind, const std::string& name, int aiInterface) {
   switch (kind) {
     case PLAYER_COMPUTER:
+      return std::make_unique<CComputerPlayer>(name);
     case PLAYER_AI:
+      return std::make_unique<CAIPlayer>(name, aiInterface);
     case PLAYER_NETWORK:
-      ShowMessage("Tento druh hrace zatim neni k dispozici");
-      return nullptr;
+      return std::make_unique<CNetworkPlayer>(name);
     default:
       return std::make_unique<CHumanPlayer>(name);
   }

@@ -6,6 +6,5 @@
 #include <memory>
 #include <string>
 
-// The seat for kind (PlayerKind; anything else is a person), or null when this
-// manager cannot seat that kind; then the reason has been shown to the user.
+// The seat for kind (PlayerKind; anything else is a person).
 std::unique_ptr<CPlayer> CreateSeat(int kind, const std::string& name, int aiInterface);
