@@ -9,6 +9,7 @@
 
 #include "ai/AIProcess.h"
 #include "ai/ExchangeFiles.h"
+#include "dialogs/ai_programs.h"
 #include "game/CBoard.h"
 #include "platform/MessageBox.h"
 #include "platform/QuitRequest.h"
@@ -40,10 +41,6 @@ class WaitCursor {
 };
 
 }  // namespace
-
-const char* AIProgramFolder(int aiInterface) {
-  return aiInterface == AI_INTERFACE_DRAVELIN ? "brains" : "ai";
-}
 
 CAIPlayer::CAIPlayer(std::string name, int aiInterface)
     : CPlayer(std::move(name)), m_nInterface(aiInterface) {}

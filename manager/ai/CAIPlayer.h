@@ -13,9 +13,6 @@ enum AIInterface {
   AI_INTERFACE_DRAVELIN = 1,    // "Dravelin": pole.dat, side on the command line
 };
 
-// Folder below the current directory that holds the programs of an interface.
-const char* AIProgramFolder(int aiInterface);
-
 class CAIPlayer : public CPlayer {
  public:
   // name: the program's file name inside the interface's folder.
