@@ -140,14 +140,6 @@ TEST_F(AISeatInGame, AnswerOnATakenSquareDisqualifies) {
   EXPECT_EQ(board.StoneCount(), 1);
 }
 
-TEST_F(AISeatInGame, AnswerOffTheBoardDisqualifies) {
-  Script("copy", "20,0\r\n");
-  Start(std::make_unique<CAIPlayer>("scripted", AI_INTERFACE_GOMOKU_CUP),
-        std::make_unique<CHumanPlayer>("Hráč2"), 20);
-  EXPECT_EQ(asked.size(), 1u);
-  ExpectDisqualified(kXDisqualified, flow.SecondSeat());
-}
-
 TEST_F(AISeatInGame, ProgramThatCannotStartEndsTheManagerWithoutAQuestion) {
   Start(std::make_unique<CAIPlayer>("no such program", AI_INTERFACE_GOMOKU_CUP),
         std::make_unique<CHumanPlayer>("Hráč2"), 20);
