@@ -18,7 +18,6 @@ class QTcpSocket;
 class CConnectDlg : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int IDD = 133;
   static constexpr int IDC_PROGRESS = 1026;
   static constexpr int IDC_WAITING = 1027;
   static constexpr int IDC_STATUS = 1029;
@@ -34,7 +33,6 @@ class CConnectDlg : public QDialog {
   // The connected socket, now owned by the caller (server: the accepted client; client:
   // its own socket); null when none stands. The dialog no longer watches it.
   QTcpSocket* TakeSocket();
-  bool IsConnected() const { return m_bConnected; }
 
  protected:
   void showEvent(QShowEvent* event) override;
