@@ -246,6 +246,28 @@ TEST_F(RawPeer, HalfARecordWaitsAndAFloodStaysBounded) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return peer.bytesAvailable() >= NET_RECORD_SIZE; }, kWaitMs));
 }
 
+// Lines typed faster than the socket takes them wait in the send queue and follow as
+// the socket reports room, all of them and in order.
+TEST_F(RawPeer, QueuedRecordsGoOutInOrderAsTheSocketTakesThem) {
+  constexpr int kLines = 3000;
+  for (int i = 0; i < kLines; ++i) server.session.SendChatLine(QString::number(i));
+  QByteArray received;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        received += peer.readAll();
+        return received.size() >= kLines * NET_RECORD_SIZE;
+      },
+      kWaitMs));
+  ASSERT_EQ(received.size(), kLines * NET_RECORD_SIZE);
+  for (int i = 0; i < kLines; ++i) {
+    const NetRecord record =
+        DecodeRecord(reinterpret_cast<const std::uint8_t*>(received.constData()) + i * NET_RECORD_SIZE);
+    ASSERT_EQ(record.kind, NET_CHAT);
+    ASSERT_EQ(record.name, "Server\xE1k");
+    ASSERT_EQ(record.text, std::to_string(i));
+  }
+}
+
 TEST_F(RawPeer, APeerThatVanishesLeavesTheGameStanding) {
   Send(std::string(50, 'P'));
   peer.abort();
