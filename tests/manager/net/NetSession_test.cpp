@@ -136,6 +136,22 @@ TEST_F(NetSession, TheClientWritesItsLeaveLineWhenTheServerCloses) {
                               kWaitMs));
 }
 
+TEST_F(NetSession, ZrusitAtTheServerAfterTheClientConfirmedGivesTheClientItsLeaveLine) {
+  bool clientOk = false;
+  QTimer::singleShot(0, [&] {
+    {
+      CDialogConfirmer confirmer;
+      clientOk = client.session.SetupNetworkGame(false, "127.0.0.1");
+    }
+    FindControl<QPushButton>(QApplication::activeModalWidget(), IDCANCEL)->click();
+  });
+  EXPECT_FALSE(server.session.SetupNetworkGame(true, "127.0.0.1"));
+  ASSERT_TRUE(clientOk);
+  EXPECT_EQ(server.session.ChatWindow(), nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return client.Chat().back() == "Hrac 2 opustil hru"; },
+                              kWaitMs));
+}
+
 TEST_F(NetSession, ZrusitEndsTheSetUpWithoutAGame) {
   QTimer::singleShot(50, [] {
     FindControl<QPushButton>(QApplication::activeModalWidget(), IDCANCEL)->click();
