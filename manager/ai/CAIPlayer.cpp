@@ -9,6 +9,7 @@
 
 #include "ai/AIProcess.h"
 #include "ai/ExchangeFiles.h"
+#include "dialogs/ai_programs.h"
 #include "game/CBoard.h"
 #include "platform/MessageBox.h"
 #include "platform/QuitRequest.h"
@@ -40,10 +41,6 @@ class WaitCursor {
 };
 
 }  // namespace
-
-const char* AIProgramFolder(int aiInterface) {
-  return aiInterface == AI_INTERFACE_DRAVELIN ? "brains" : "ai";
-}
 
 CAIPlayer::CAIPlayer(std::string name, int aiInterface)
     : CPlayer(std::move(name)), m_nInterface(aiInterface) {}
@@ -85,34 +82,21 @@ bool CAIPlayer::GetMove(int* x, int* y, int timeLimitSeconds) {
     case AIRunResult::Finished:
       break;
   }
-  if (!ReadAnswer(x, y)) return true;
-  // An answer the board would refuse (off the board or on a stone) is a failed move,
-  // as a referee scores an illegal move; otherwise nobody would be left to move.
-  int width = 0;
-  int height = 0;
-  m_pBoard->GetSize(&width, &height);
-  const bool onBoard = *x >= 0 && *x < width && *y >= 0 && *y < height;
-  return !onBoard || m_pBoard->GetCell(*x, *y) != CELL_EMPTY;
+  // The answer is handed on unchecked: the board refuses a square off the board or
+  // taken, and the game flow scores such a refused move as a failure of the seat.
+  return !ReadAnswer(x, y);
 }
 
+// True when the answer names a move.
 bool CAIPlayer::ReadAnswer(int* x, int* y) {
   if (m_nInterface == AI_INTERFACE_DRAVELIN) {
-    switch (ReadBinaryAnswer(POLE_FILE, *m_pBoard, x, y)) {
-      case AnswerResult::Move: return true;
-      case AnswerResult::NoMove: return false;
-      case AnswerResult::CannotOpen:
-        Fatal("Nemuzu otevrit pole.dat", "Chyba");
-        return false;
-    }
+    const AnswerResult result = ReadBinaryAnswer(POLE_FILE, *m_pBoard, x, y);
+    if (result == AnswerResult::CannotOpen) Fatal("Nemuzu otevrit pole.dat", "Chyba");
+    // A board without a new stone fails the seat without a message of its own.
+    return result == AnswerResult::Move;
   }
-  switch (ReadTextAnswer(TAH_FILE, x, y)) {
-    case AnswerResult::Move: return true;
-    case AnswerResult::NoMove:
-      ShowMessage("Chyba pri cteni tah.dat", kErrorCaption);
-      return false;
-    case AnswerResult::CannotOpen:
-      Fatal("Nemuzu otevrit soubor tah.dat", kErrorCaption);
-      return false;
-  }
-  return false;
+  const AnswerResult result = ReadTextAnswer(TAH_FILE, x, y);
+  if (result == AnswerResult::CannotOpen) Fatal("Nemuzu otevrit soubor tah.dat", kErrorCaption);
+  if (result == AnswerResult::NoMove) ShowMessage("Chyba pri cteni tah.dat", kErrorCaption);
+  return result == AnswerResult::Move;
 }

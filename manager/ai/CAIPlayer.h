@@ -13,9 +13,6 @@ enum AIInterface {
   AI_INTERFACE_DRAVELIN = 1,    // "Dravelin": pole.dat, side on the command line
 };
 
-// Folder below the current directory that holds the programs of an interface.
-const char* AIProgramFolder(int aiInterface);
-
 class CAIPlayer : public CPlayer {
  public:
   // name: the program's file name inside the interface's folder.
@@ -25,8 +22,8 @@ class CAIPlayer : public CPlayer {
   // fatal file error, when the manager is already quitting.
   bool StartTurn(CBoard* board, int side) override;
   // Runs the program and reads its answer. True when the seat has failed: time limit
-  // exceeded, no readable answer, or a square the board would refuse. A fatal error
-  // (program not started, answer file gone) also returns true after asking to quit.
+  // exceeded or no readable answer. A fatal error (program not started, answer file
+  // gone) also returns true, after asking the manager to quit.
   bool GetMove(int* x, int* y, int timeLimitSeconds) override;
 
   int Interface() const { return m_nInterface; }

@@ -37,11 +37,12 @@ void CChatDlg::AddLine(const QString& line) {
 }
 
 void CChatDlg::ShowRestored() {
+  m_edit->setFocus();
+  if (isActiveWindow() && !isMinimized()) return;  // already in front
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
-  m_edit->setFocus();
 }
 
 void CChatDlg::closeEvent(QCloseEvent* event) { event->ignore(); }

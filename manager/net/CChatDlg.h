@@ -14,7 +14,6 @@ class QPushButton;
 class CChatDlg : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int IDD = 134;
   static constexpr int IDC_LIST = 1031;
   static constexpr int IDC_TEXT = 1004;
   static constexpr int IDC_SEND = 1032;

@@ -22,6 +22,7 @@ namespace {
 constexpr int kProgressStart = 10;
 constexpr int kProgressStep = 10;
 constexpr int kProgressMax = 100;
+constexpr int kListenBacklog = 2;
 
 const QString kConnected = QStringLiteral("Spojeni: Spojeno");
 const QString kDisconnected = QStringLiteral("Spojeni: Rozpojeno");
@@ -64,6 +65,13 @@ CConnectDlg::CConnectDlg(bool server, QString address, quint16 port, QWidget* pa
   m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
+CConnectDlg::~CConnectDlg() {
+  for (QObject* socket : {static_cast<QObject*>(m_clientSocket),
+                          static_cast<QObject*>(m_acceptedSocket),
+                          static_cast<QObject*>(m_listenSocket)})
+    if (socket) socket->disconnect(this);
+}
+
 QTcpSocket* CConnectDlg::TakeSocket() {
   QTcpSocket*& socket = m_bServer ? m_acceptedSocket : m_clientSocket;
   if (!m_bConnected || !socket) return nullptr;
@@ -96,6 +104,7 @@ void CConnectDlg::OnInitDialog() {
 void CConnectDlg::StartServer() {
   Log(QStringLiteral("Server ceka na spojeni"));
   m_listenSocket = new QTcpServer(this);
+  m_listenSocket->setListenBacklogSize(kListenBacklog);
   connect(m_listenSocket, &QTcpServer::newConnection, this, &CConnectDlg::OnAccept);
   if (!m_listenSocket->listen(QHostAddress::AnyIPv4, m_port)) {
     ShowMessage("Chyba při napojení naslouchacího socketu k rozsahu adres.");

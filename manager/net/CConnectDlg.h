@@ -18,7 +18,6 @@ class QTcpSocket;
 class CConnectDlg : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int IDD = 133;
   static constexpr int IDC_PROGRESS = 1026;
   static constexpr int IDC_WAITING = 1027;
   static constexpr int IDC_STATUS = 1029;
@@ -28,11 +27,12 @@ class CConnectDlg : public QDialog {
   static constexpr qint64 READ_BUFFER_LIMIT = 64 * 1024;
 
   CConnectDlg(bool server, QString address, quint16 port, QWidget* parent = nullptr);
+  // Closes the sockets that were not taken, without reporting their close to itself.
+  ~CConnectDlg() override;
 
   // The connected socket, now owned by the caller (server: the accepted client; client:
   // its own socket); null when none stands. The dialog no longer watches it.
   QTcpSocket* TakeSocket();
-  bool IsConnected() const { return m_bConnected; }
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -10,7 +10,6 @@ class QWidget;
 class CIPAddressDlg : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int IDD = 132;
   static constexpr int IDC_ADDRESS1 = 1004;
   static constexpr int IDC_ADDRESS3 = 1005;
   static constexpr int IDC_ADDRESS2 = 1006;

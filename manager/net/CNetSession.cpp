@@ -85,9 +85,9 @@ int CNetSession::FlushSendQueue() {
   if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) return SOCKET_ERROR;
   char buffer[SEND_CHUNK];
   while (m_sendQueue.Size() > 0) {
-    // The socket's own buffer is kept short, so a peer that stops reading leaves the
-    // bytes here until bytesWritten says there is room again.
-    if (m_socket->bytesToWrite() >= SEND_CHUNK) return 0;
+    // The socket's own buffer is held to the size of a system socket buffer, so the
+    // bytes a peer does not read wait here until bytesWritten says there is room.
+    if (m_socket->bytesToWrite() >= SEND_BUFFER_LIMIT) return 0;
     const int n = m_sendQueue.Peek(buffer, SEND_CHUNK);
     const qint64 sent = m_socket->write(buffer, n);
     if (sent < 0) return SOCKET_ERROR;

@@ -31,6 +31,7 @@ class CNetSession : public QObject {
  public:
   static constexpr int SOCKET_ERROR = -1;
   static constexpr int SEND_CHUNK = 256;  // bytes handed to or taken from the socket at once
+  static constexpr qint64 SEND_BUFFER_LIMIT = 64 * 1024;
 
   CNetSession(QWidget* gameWindow, CNetGameHooks hooks);
   ~CNetSession() override;

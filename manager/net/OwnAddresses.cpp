@@ -9,12 +9,12 @@ namespace {
 bool IsLoopback(std::uint32_t a) { return (a >> 24) == 127; }
 bool IsLinkLocal(std::uint32_t a) { return (a >> 16) == 0xA9FE; }
 
-}  // namespace
-
 std::string DottedIPv4(std::uint32_t a) {
   return std::to_string(a >> 24) + '.' + std::to_string((a >> 16) & 0xFF) + '.' +
          std::to_string((a >> 8) & 0xFF) + '.' + std::to_string(a & 0xFF);
 }
+
+}  // namespace
 
 std::vector<std::string> PeerReachableAddresses(const std::vector<InterfaceAddress>& all) {
   std::vector<std::uint32_t> usable;

@@ -17,5 +17,3 @@ struct InterfaceAddress {
 // (0.0.0.0) addresses; link-local (169.254/16) ones come after the others; the system's
 // order is kept otherwise. At most OWN_ADDRESSES_SHOWN dotted texts.
 std::vector<std::string> PeerReachableAddresses(const std::vector<InterfaceAddress>& all);
-
-std::string DottedIPv4(std::uint32_t ipv4);

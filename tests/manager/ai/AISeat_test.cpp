@@ -162,44 +162,42 @@ TEST_F(AISeat, FilesThatCannotBeCreatedEndTheManager) {
 struct AnswerCase {
   const char* name;
   const char* answer;
-  bool failed;
-  bool message;  // "Chyba pri cteni tah.dat"
+  bool readable;  // else "Chyba pri cteni tah.dat" and the seat fails
+  int x, y;
+  bool boardTakes;  // a refused square fails the seat in the game flow
 };
 
 class AISeatAnswer : public AISeat, public ::testing::WithParamInterface<AnswerCase> {};
 
-// The board holds X at (0, 0); the seat plays O. Every answer the board would refuse
-// fails the seat; only an unreadable one also shows the reading error.
-TEST_P(AISeatAnswer, IsPlayedOrFailsTheSeat) {
+// The board holds X at (0, 0); the seat plays O.
+TEST_P(AISeatAnswer, IsHandedOnOrFailsTheSeat) {
   const AnswerCase& c = GetParam();
   Install(SCRIPTED_AI_PATH, "ai", "scripted");
   ASSERT_TRUE(board.PlaceStone(0, 0, SIDE_X));
   Script("copy", c.answer);
   CAIPlayer seat("scripted", AI_INTERFACE_GOMOKU_CUP);
-  EXPECT_EQ(Turn(seat, SIDE_O, 20), c.failed);
-  if (!c.failed) {
-    EXPECT_EQ(x, 9);
-    EXPECT_EQ(y, 3);
-  }
-  if (c.message) {
-    ExpectOneMessage("Chyba pri cteni tah.dat", "cbyba");
-  } else {
-    EXPECT_TRUE(messages.empty());
-  }
+  EXPECT_EQ(Turn(seat, SIDE_O, 20), !c.readable);
   EXPECT_FALSE(IsQuitRequested());
-  EXPECT_EQ(board.GetCell(0, 0), SIDE_X);
+  if (!c.readable) {
+    ExpectOneMessage("Chyba pri cteni tah.dat", "cbyba");
+    return;
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(x, c.x);
+  EXPECT_EQ(y, c.y);
+  EXPECT_EQ(board.PlaceStone(x, y, SIDE_O), c.boardTakes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, AISeatAnswer,
-    ::testing::Values(AnswerCase{"good", "9,3\r\n", false, false},
-                      AnswerCase{"taken_square", "0,0\r\n", true, false},
-                      AnswerCase{"off_the_right_edge", "20,5\r\n", true, false},
-                      AnswerCase{"negative_row", "5,-1\r\n", true, false},
-                      AnswerCase{"blank_before_comma", "9 ,3\r\n", true, false},
-                      AnswerCase{"garbage", "abc\r\n", true, true},
-                      AnswerCase{"empty", "", true, true},
-                      AnswerCase{"both_markers", "666,666\r\n", true, true}),
+    ::testing::Values(AnswerCase{"good", "9,3\r\n", true, 9, 3, true},
+                      AnswerCase{"taken_square", "0,0\r\n", true, 0, 0, false},
+                      AnswerCase{"off_the_right_edge", "20,5\r\n", true, 20, 5, false},
+                      AnswerCase{"negative_row", "5,-1\r\n", true, 5, -1, false},
+                      AnswerCase{"blank_before_comma", "9 ,3\r\n", true, 9, AI_NO_ANSWER, false},
+                      AnswerCase{"garbage", "abc\r\n", false, 0, 0, false},
+                      AnswerCase{"empty", "", false, 0, 0, false},
+                      AnswerCase{"both_markers", "666,666\r\n", false, 0, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AISeat, ExitStatusOfTheProgramIsNotLookedAt) {
@@ -306,17 +304,26 @@ TEST_F(AISeat, SecondInterfaceTakesTheChangedSquareOfTheLowerRow) {
   EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(AISeat, SecondInterfaceFailsWithoutANewStoneOrOnATakenSquare) {
+TEST_F(AISeat, SecondInterfaceFailsWithoutANewStone) {
   Install(SCRIPTED_AI_PATH, "brains", "scripted");
   board.SetSize(19, 19);
   CAIPlayer seat("scripted", AI_INTERFACE_DRAVELIN);
   Script("copy");  // leaves "pole.dat" as the manager wrote it
   EXPECT_TRUE(Turn(seat, SIDE_O));
-  ASSERT_TRUE(board.PlaceStone(7, 11, SIDE_X));
-  Script("pole");  // overwrites X's stone at (7, 11)
-  EXPECT_TRUE(Turn(seat, SIDE_O));
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(IsQuitRequested());
+}
+
+TEST_F(AISeat, SecondInterfaceHandsOnAStoneOverAnother) {
+  Install(SCRIPTED_AI_PATH, "brains", "scripted");
+  board.SetSize(19, 19);
+  ASSERT_TRUE(board.PlaceStone(7, 11, SIDE_X));
+  CAIPlayer seat("scripted", AI_INTERFACE_DRAVELIN);
+  Script("pole");  // overwrites X's stone at (7, 11)
+  ASSERT_FALSE(Turn(seat, SIDE_O));
+  EXPECT_EQ(x, 7);
+  EXPECT_EQ(y, 11);
+  EXPECT_FALSE(board.PlaceStone(x, y, SIDE_O));
 }
 
 }  // namespace

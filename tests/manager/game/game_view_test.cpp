@@ -49,6 +49,39 @@ TEST_F(GameViewTest, BeforeTheFirstGameThePanelShowsLabelsAndZeroTimesOnly) {
   EXPECT_TRUE(view.BoardWnd().IsEmpty());
 }
 
+TEST_F(GameViewTest, PanelLayoutWhileAGameRuns) {
+  ASSERT_TRUE(view.StartNewGame(HumanGame()));
+  std::vector<std::pair<std::pair<int, int>, std::string>> texts;
+  for (const PanelText& t : view.PanelTexts())
+    texts.push_back({{t.pos.x(), t.pos.y()}, t.text.toStdString()});
+  using Item = std::pair<std::pair<int, int>, std::string>;
+  EXPECT_EQ(texts, (std::vector<Item>{
+                       {{475, 3}, "Anna"},
+                       {{450, 25}, "Čas:       00:00:00"},
+                       {{450, 45}, "Čas/tah: 00:00:00"},
+                       {{475, 67}, "Boris"},
+                       {{450, 90}, "Čas:       00:00:00"},
+                       {{450, 115}, "Čas/tah: 00:00:00"},
+                       {{450, 145}, "Na tahu:"},
+                       {{450, 175}, "Stav Serie:"},
+                       {{450, 195}, "0 : 0"},
+                       {{450, 215}, "Tahy:"},
+                   }));
+  EXPECT_EQ(view.MoveList().geometry(), QRect(450, 240, 130, 180));
+
+  // The symbols, and the turn marker: a red cross while X is to move, then a
+  // blue ring with the cross gone.
+  QImage image = view.grab().toImage();
+  EXPECT_EQ(image.pixelColor(455, 10), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(450, 76), QColor(0, 0, 255));
+  EXPECT_EQ(image.pixelColor(523, 153), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(515, 152), QColor(Qt::white));
+  ClickSquare(view, 0, 0);
+  image = view.grab().toImage();
+  EXPECT_EQ(image.pixelColor(523, 153), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(515, 152), QColor(0, 0, 255));
+}
+
 TEST_F(GameViewTest, HumanAgainstHumanToAFiveAsksWithTheScoreAlreadyShown) {
   ASSERT_TRUE(view.StartNewGame(HumanGame()));
   EXPECT_EQ(PanelTextAt(view, 475, 3), "Anna");
