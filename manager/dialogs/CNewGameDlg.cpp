@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
-#include "ai/CAIPlayer.h"
 #include "dialogs/CAISettingsDlg.h"
 #include "dialogs/ai_programs.h"
 #include "dialogs/control_id.h"
