@@ -2,6 +2,8 @@
 // and the server address consistent, and the check of network seats on OK.
 #include "dialogs/CNewGameDlg.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,7 +11,6 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
-#include "ai/CAIPlayer.h"
 #include "dialogs/CAISettingsDlg.h"
 #include "dialogs/ai_programs.h"
 #include "dialogs/control_id.h"
@@ -43,9 +44,16 @@ QLineEdit* AddSizeEdit(QWidget* dialog, int id, int x) {
   return edit;
 }
 
+// The 20-character limit holds for typing. A name the dialog puts in itself stays whole:
+// an AI seat's name is the file name of the program it runs, however long.
+void SetName(QLineEdit* name, const QString& text) {
+  name->setMaxLength(std::max<int>(CNewGameDlg::kMaxNameLength, text.size()));
+  name->setText(text);
+}
+
 // The name of an AI seat is the program chosen in its list, when one is.
 void NameFromList(QLineEdit* name, const QComboBox* list) {
-  if (list->currentIndex() >= 0) name->setText(list->currentText());
+  if (list->currentIndex() >= 0) SetName(name, list->currentText());
 }
 }  // namespace
 
@@ -139,8 +147,8 @@ void CNewGameDlg::OnKind1(int kind) {
   m_name1->setEnabled(kind == PLAYER_HUMAN);
   m_listAI1->setEnabled(kind == PLAYER_AI);
   m_serverAddress->setEnabled(false);
-  if (kind == PLAYER_HUMAN) m_name1->setText(kName1);
-  if (kind == PLAYER_COMPUTER) m_name1->setText(kComputerName);
+  if (kind == PLAYER_HUMAN) SetName(m_name1, kName1);
+  if (kind == PLAYER_COMPUTER) SetName(m_name1, kComputerName);
   if (kind == PLAYER_AI) NameFromList(m_name1, m_listAI1);
   if (kind == PLAYER_NETWORK) SetRadioIndex(m_serverClient, kServer);
 }
@@ -150,8 +158,8 @@ void CNewGameDlg::OnKind2(int kind) {
   m_listAI2->setEnabled(kind == PLAYER_AI);
   // The second seat online makes this manager the client, which needs the address.
   m_serverAddress->setEnabled(kind == PLAYER_NETWORK);
-  if (kind == PLAYER_HUMAN) m_name2->setText(kName2);
-  if (kind == PLAYER_COMPUTER) m_name2->setText(kComputerName);
+  if (kind == PLAYER_HUMAN) SetName(m_name2, kName2);
+  if (kind == PLAYER_COMPUTER) SetName(m_name2, kComputerName);
   if (kind == PLAYER_AI) NameFromList(m_name2, m_listAI2);
   if (kind == PLAYER_NETWORK) SetRadioIndex(m_serverClient, kClient);
 }
@@ -160,7 +168,7 @@ void CNewGameDlg::OnServer() {
   SetRadioIndex(m_kind1, PLAYER_NETWORK);
   SetRadioIndex(m_kind2, PLAYER_HUMAN);
   m_name2->setEnabled(true);
-  m_name2->setText(kName2);
+  SetName(m_name2, kName2);
   m_name1->setEnabled(false);
   m_listAI2->setEnabled(false);
 }
@@ -170,7 +178,7 @@ void CNewGameDlg::OnClient() {
   SetRadioIndex(m_kind2, PLAYER_NETWORK);
   m_serverAddress->setEnabled(true);
   m_name1->setEnabled(true);
-  m_name1->setText(kName1);
+  SetName(m_name1, kName1);
   m_name2->setEnabled(false);
   m_listAI1->setEnabled(false);
 }

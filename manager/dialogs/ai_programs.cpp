@@ -11,6 +11,10 @@
 
 namespace fs = std::filesystem;
 
+const char* AIProgramFolder(int aiInterface) {
+  return aiInterface == AI_INTERFACE_DRAVELIN ? "brains" : "ai";
+}
+
 int AIBoardSize(int aiInterface) { return aiInterface == AI_INTERFACE_DRAVELIN ? 19 : 20; }
 
 std::vector<std::string> ListAIPrograms(const std::string& folder) {

@@ -23,7 +23,9 @@ TEST(IntText, ReadsASignedDecimalIntegerBetweenBlanks) {
   for (const auto& c : cases) EXPECT_EQ(ParseIntText(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(AIPrograms, BoardSizesOfTheTwoInterfaces) {
+TEST(AIPrograms, FoldersAndBoardSizesOfTheTwoInterfaces) {
+  EXPECT_STREQ(AIProgramFolder(0), "ai");
+  EXPECT_STREQ(AIProgramFolder(1), "brains");
   EXPECT_EQ(AIBoardSize(0), 20);
   EXPECT_EQ(AIBoardSize(1), 19);
 }

@@ -240,6 +240,22 @@ TEST_F(NewGameDialogWithPrograms, CancelKeepsThePresets) {
   EXPECT_EQ(dlg->m_nStartsRule, 1);
 }
 
+TEST_F(NewGameDialog, AnAISeatKeepsAProgramNameLongerThanTwentyCharacters) {
+  const QString program = QStringLiteral("a-program-of-thirty-characters");
+  folder.AddFile("ai", program);
+  Open();
+  ClickId(dlg.get(), D::IDC_KIND1_AI);
+  ClickId(dlg.get(), IDOK);
+  EXPECT_EQ(dlg->m_strName1, program);  // the seat runs ai/<name>: a cut name would not run
+  // Back to a person, typing is held to twenty characters again.
+  Open();
+  ClickId(dlg.get(), D::IDC_KIND1_AI);
+  ClickId(dlg.get(), D::IDC_KIND1_HUMAN);
+  QTest::keyClicks(Ctl<QLineEdit>(D::IDC_NAME1), "abcdefghijklmnopqrstuvwxyz");
+  ClickId(dlg.get(), IDOK);
+  EXPECT_EQ(dlg->m_strName1.size(), 20);
+}
+
 TEST_F(NewGameDialog, WithoutAnAIFolderTheListsAreEmptyAndAnAISeatKeepsItsName) {
   Open();
   EXPECT_EQ(dlg->m_listAI1->count(), 0);

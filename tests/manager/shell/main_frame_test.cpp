@@ -14,6 +14,7 @@
 #include "dialogs/CNewGameDlg.h"
 #include "game/CGameView.h"
 #include "game/CMainFrame.h"
+#include "net/CIPAddressDlg.h"
 
 namespace {
 using F = CMainFrame;
@@ -124,6 +125,27 @@ TEST_F(MainFrame, LogToggleCarriesItsCheckMark) {
   log->trigger();
   EXPECT_FALSE(frame.GameView()->IsLogEnabled());
   EXPECT_FALSE(log->isChecked());
+}
+
+TEST_F(MainFrame, NetworkCommandsReachTheGameWindow) {
+  // "Ukaz IP adresu": the own-address dialog, or its message when the machine has no
+  // address another manager could reach.
+  bool shown = false;
+  QObject guard;
+  QTimer::singleShot(0, &guard, [&] {
+    if (auto* dlg = frame.findChild<CIPAddressDlg*>(); dlg && dlg->isVisible()) {
+      shown = true;
+      dlg->accept();
+    }
+  });
+  frame.Action(F::ID_SHOW_ADDRESS)->trigger();
+  if (!shown) {
+    ASSERT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(messages.asked[0].text, "Chyba pri ziskavani lokalni adresy.");
+  }
+  // "Chat" without a network game: there is no chat window, nothing happens.
+  frame.Action(F::ID_VIEW_CHAT)->trigger();
+  EXPECT_EQ(frame.findChild<QDialog*>(), nullptr);
 }
 
 TEST_F(MainFrame, StatusBarShowsTheSquareUnderTheMouse) {
