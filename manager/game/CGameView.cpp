@@ -76,18 +76,13 @@ bool CGameView::StartNewGame(const NewGameSettings& settings) {
     return false;
   }
   m_bNetworkGame = false;
-  // The old seats go first (the second, then the first).
-  StopClockTimer();
-  m_flow.SetSeats(nullptr, nullptr);
-  m_flow.SetSeats(CreateSeat(settings.kind1, settings.name1, settings.aiInterface),
-                  CreateSeat(settings.kind2, settings.name2, settings.aiInterface));
-  m_flow.SetStartsRule(settings.startsRule);
-  m_flow.SetTimeLimit(settings.TimeLimit());
+  ReplaceSeats(CreateSeat(settings.kind1, settings.name1, settings.aiInterface),
+               CreateSeat(settings.kind2, settings.name2, settings.aiInterface), settings);
 
-  m_bServer = settings.serverClient == 0;
   if (settings.kind1 == PLAYER_NETWORK || settings.kind2 == PLAYER_NETWORK) {
+    const bool server = settings.serverClient == 0;  // no choice counts as client
     m_pNet->Close();
-    if (!m_pNet->SetupNetworkGame(m_bServer, QString::fromStdString(settings.serverAddress))) {
+    if (!m_pNet->SetupNetworkGame(server, QString::fromStdString(settings.serverAddress))) {
       update();  // no game is running now
       return false;
     }
@@ -98,12 +93,18 @@ bool CGameView::StartNewGame(const NewGameSettings& settings) {
 
 bool CGameView::StartSeries(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second,
                             const NewGameSettings& settings) {
+  ReplaceSeats(std::move(first), std::move(second), settings);
+  return BeginGames(settings);
+}
+
+// The seats of the game in progress are deleted (the second, then the first);
+// until the new series begins no game runs.
+void CGameView::ReplaceSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second,
+                             const NewGameSettings& settings) {
   StopClockTimer();
-  m_flow.SetSeats(nullptr, nullptr);
   m_flow.SetSeats(std::move(first), std::move(second));
   m_flow.SetStartsRule(settings.startsRule);
   m_flow.SetTimeLimit(settings.TimeLimit());
-  return BeginGames(settings);
 }
 
 bool CGameView::BeginGames(const NewGameSettings& settings) {
