@@ -26,8 +26,11 @@ const QColor kBlue(0, 0, 255);
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-void DrawCross(QPainter& painter, int left, int top) {
+// The cross of the 10 x 10 box at corner (its lines end one pixel short).
+void DrawCross(QPainter& painter, const QPoint& corner) {
   painter.setPen(QPen(kRed, 3));
+  const int left = corner.x();
+  const int top = corner.y();
   painter.drawLine(left, top, left + 9, top + 9);
   painter.drawLine(left, top + 10, left + 9, top + 1);
 }
@@ -198,8 +201,8 @@ int CGameView::TurnMarkerSide() const {
 
 void CGameView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  DrawCross(painter, 450, 5);
-  DrawRing(painter, QRect(450, 70, 12, 12));
+  DrawCross(painter, panel::X_SYMBOL);
+  DrawRing(painter, panel::O_SYMBOL);
 
   painter.setPen(Qt::black);
   painter.setBackgroundMode(Qt::OpaqueMode);
@@ -209,8 +212,8 @@ void CGameView::paintEvent(QPaintEvent*) {
   painter.setBackgroundMode(Qt::TransparentMode);
 
   const int side = TurnMarkerSide();
-  if (side == SIDE_X) DrawCross(painter, 518, 148);
-  if (side == SIDE_O) DrawRing(painter, QRect(515, 146, 12, 12));
+  if (side == SIDE_X) DrawCross(painter, panel::TURN_CROSS);
+  if (side == SIDE_O) DrawRing(painter, panel::TURN_RING);
 }
 
 // The panel is painted from the game's state, so each of these repaints at once
