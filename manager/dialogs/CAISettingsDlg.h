@@ -1,0 +1,37 @@
+// The "AI settings" dialog: the interface through which AI programs are run and the
+// time one AI move may take. The New game dialog presets and reads its members.
+#pragma once
+
+#include "dialogs/data_dialog.h"
+
+class QButtonGroup;
+class QAbstractButton;
+class QLineEdit;
+
+class CAISettingsDlg : public CDataDialog {
+  Q_OBJECT
+ public:
+  enum ControlId : int {
+    IDC_INTERFACE_CUP = 1000,
+    IDC_INTERFACE_DRAVELIN = 1001,
+    IDC_SECONDS = 1004,
+    IDC_LIMIT = 1023,
+  };
+
+  explicit CAISettingsDlg(QWidget* parent = nullptr);
+
+  // AIInterface: 0 "Gomoku Cup AI", 1 "Dravelin"; -1 none.
+  int m_nInterface = -1;
+  // The time-limit checkbox.
+  bool m_bLimit = false;
+  // Seconds one move may take; a negative number is refused like text.
+  int m_nSeconds = 0;
+
+ protected:
+  bool DoDataExchange(bool save) override;
+
+ private:
+  QButtonGroup* m_interface;
+  QAbstractButton* m_limit;
+  QLineEdit* m_seconds;
+};

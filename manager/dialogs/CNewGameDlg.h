@@ -1,0 +1,86 @@
+// The "Nová hra" dialog: what plays each seat, the names or AI programs, who starts the
+// following games, server or client and the server's address, and (through "Nastaveni")
+// the AI interface, time limit and board size. The New game command reads the members.
+#pragma once
+
+#include "dialogs/data_dialog.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class CNewGameDlg : public CDataDialog {
+  Q_OBJECT
+ public:
+  enum ControlId : int {
+    IDC_KIND1_HUMAN = 1000,
+    IDC_KIND1_COMPUTER = 1001,
+    IDC_KIND1_AI = 1002,
+    IDC_KIND1_NETWORK = 1003,
+    IDC_NAME1 = 1004,
+    IDC_LIST_AI1 = 1005,
+    IDC_SERVER = 1007,
+    IDC_KIND2_HUMAN = 1008,
+    IDC_KIND2_COMPUTER = 1009,
+    IDC_KIND2_AI = 1010,
+    IDC_KIND2_NETWORK = 1011,
+    IDC_NAME2 = 1012,
+    IDC_LIST_AI2 = 1013,
+    IDC_SERVER_ADDRESS = 1014,
+    IDC_CLIENT = 1016,
+    IDC_STARTS_FIRST = 1017,
+    IDC_STARTS_ALTERNATE = 1018,
+    IDC_STARTS_LOSER = 1019,
+    IDC_STARTS_RANDOM = 1020,
+    IDC_SETTINGS = 1021,
+    IDC_HEIGHT = 1022,
+    IDC_WIDTH = 1023,
+  };
+  static constexpr int kMaxNameLength = 20;
+
+  explicit CNewGameDlg(QWidget* parent = nullptr);
+
+  // The two AI lists (controls 1013 and 1005), sorted, filled when the dialog opens.
+  QComboBox* m_listAI2;
+  QComboBox* m_listAI1;
+  // Kind of each seat (PlayerKind: 0 person, 1 computer, 2 AI, 3 network), -1 for none.
+  int m_nKind1 = -1;
+  int m_nKind2 = -1;
+  // 0 "Server", 1 "Client", -1 none of them checked.
+  int m_nServerClient = -1;
+  QString m_strName1;
+  QString m_strName2;
+  // StartsRule: 0 first seat, 1 alternate, 2 loser, 3 random; -1 none.
+  int m_nStartsRule = -1;
+  int m_nHeight = 0;
+  int m_nWidth = 0;
+  QString m_strServerAddress;
+  // Set through the AI settings dialog.
+  int m_nAISeconds = 20;
+  int m_nAIInterface = 0;
+  bool m_bAILimit = false;
+
+ protected:
+  bool DoDataExchange(bool save) override;
+  void OnInitDialog() override;
+  bool OkAllowed() override;
+
+ private:
+  void OnKind1(int kind);
+  void OnKind2(int kind);
+  void OnServer();
+  void OnClient();
+  void OnSettings();
+  void FillAILists(int aiInterface);
+
+  QButtonGroup* m_kind1;
+  QButtonGroup* m_kind2;
+  QButtonGroup* m_serverClient;
+  QButtonGroup* m_startsRule;
+  QLineEdit* m_name1;
+  QLineEdit* m_name2;
+  QLineEdit* m_serverAddress;
+  QLineEdit* m_height;
+  QLineEdit* m_width;
+};

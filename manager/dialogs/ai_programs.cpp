@@ -1,0 +1,31 @@
+// Listing the AI programs of an interface's folder.
+#include "dialogs/ai_programs.h"
+
+#include "ai/CAIPlayer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+const char* AIProgramFolder(int aiInterface) {
+  return aiInterface == AI_INTERFACE_DRAVELIN ? "brains" : "ai";
+}
+
+int AIBoardSize(int aiInterface) { return aiInterface == AI_INTERFACE_DRAVELIN ? 19 : 20; }
+
+std::vector<std::string> ListAIPrograms(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    // Programs carry no extension here: an executable regular file (or a link to one)
+    // is a program; access() asks for this user's right to run it.
+    if (it->is_regular_file(error) && ::access(it->path().c_str(), X_OK) == 0)
+      names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}

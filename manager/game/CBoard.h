@@ -1,0 +1,80 @@
+// The board of the running game and its one rule: five or more stones of a side in
+// an unbroken line win. No window here; CBoardWnd adds drawing, the log line and
+// the notification of the game window through the two hooks below.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// Cell and side codes shared by the whole manager.
+inline constexpr int CELL_EMPTY = 0;
+inline constexpr int SIDE_O = 1;  // the second seat
+inline constexpr int SIDE_X = 2;  // the first seat
+
+// The cell array's bound: the largest board the manager can hold.
+inline constexpr int BOARD_MAX_SIZE = 100;
+inline constexpr int BOARD_DEFAULT_SIZE = 20;
+
+// One placed stone; number is the stone count after it (the first stone is 1).
+struct MoveRecord {
+  std::int32_t x;
+  std::int32_t y;
+  std::int32_t side;
+  std::int32_t number;
+};
+
+struct Square {
+  int x;
+  int y;
+  bool operator==(const Square&) const = default;
+};
+
+// The squares of a winning run, in the order the search walked them.
+using FiveSquares = std::array<Square, 5>;
+
+class CBoard {
+ public:
+  CBoard();
+  virtual ~CBoard() = default;
+  CBoard(const CBoard&) = delete;
+  CBoard& operator=(const CBoard&) = delete;
+
+  // Stores the size (no clearing); refuses sizes outside 1..BOARD_MAX_SIZE.
+  bool SetSize(int width, int height);
+  void GetSize(int* width, int* height) const;
+  int Width() const { return m_nWidth; }
+  int Height() const { return m_nHeight; }
+
+  // Code of (x, y), or 0 for a square outside the board.
+  std::uint8_t GetCell(int x, int y) const;
+  bool IsEmpty() const;
+  bool IsFull() const;
+  // Empties every cell and sets the stone count to 0.
+  void Clear();
+  int StoneCount() const { return m_nStones; }
+
+  // Puts a stone of side on (x, y); false (and nothing changes) when the square
+  // is outside the board or taken.
+  bool PlaceStone(int x, int y, int side);
+
+  // True when side has five in a row; the run found first is reported through
+  // OnFiveFound.
+  bool CheckFive(int side);
+
+  // The search of CheckFive without the report.
+  bool FindFive(int side, FiveSquares* five) const;
+
+ protected:
+  // Called by PlaceStone after the stone is stored.
+  virtual void OnStonePlaced(const MoveRecord& record);
+  // Called by CheckFive with the run it found.
+  virtual void OnFiveFound(const FiveSquares& five);
+
+ private:
+  bool OnBoard(int x, int y) const;
+
+  int m_nWidth;
+  int m_nHeight;
+  std::uint8_t m_cells[BOARD_MAX_SIZE][BOARD_MAX_SIZE];  // [column][row]
+  int m_nStones;
+};

@@ -1,0 +1,258 @@
+// Game window (see CGameView.h): the New game steps after the dialog, clicks,
+// the move list and the status panel with its timer.
+#include "game/CGameView.h"
+
+#include "game/MoveLine.h"
+#include "game/SeatFactory.h"
+#include "game/StatusPanel.h"
+#include "game/StatusTexts.h"
+#include "dialogs/control_id.h"
+#include "net/CChatDlg.h"
+#include "net/CIPAddressDlg.h"
+#include "net/CNetSession.h"
+#include "platform/MessageBox.h"
+#include "platform/QuitRequest.h"
+
+#include <QListWidget>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QTimerEvent>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The cross of the 10 x 10 box at corner (its lines end one pixel short).
+void DrawCross(QPainter& painter, const QPoint& corner) {
+  painter.setPen(QPen(kRed, 3));
+  const int left = corner.x();
+  const int top = corner.y();
+  painter.drawLine(left, top, left + 9, top + 9);
+  painter.drawLine(left, top + 10, left + 9, top + 1);
+}
+
+void DrawRing(QPainter& painter, const QRect& box) {
+  painter.setPen(QPen(kBlue, 3));
+  painter.setBrush(Qt::white);
+  painter.drawEllipse(box);
+}
+}  // namespace
+
+CGameView::CGameView(QWidget* parent)
+    : QWidget(parent),
+      m_wndBoard(new CBoardWnd(this)),
+      m_wndMoveList(new QListWidget(this)),
+      m_flow(*m_wndBoard, *this),
+      m_pNet(new CNetSession(
+          this, CNetGameHooks{
+                    [this] { return m_flow.FirstSeat(); },
+                    [this] { return m_flow.SecondSeat(); },
+                    [this] { return m_flow.IsRunning() ? m_flow.Current() : nullptr; },
+                    [this](int x, int y) { ProcessMove(x, y); },
+                    [this] { PaintStatusPanel(); },
+                })) {
+  setAutoFillBackground(true);
+  QPalette background = palette();
+  background.setColor(QPalette::Window, Qt::white);
+  setPalette(background);
+  SetControlId(m_wndBoard, CBoardWnd::ID_BOARD);
+  SetControlId(m_wndMoveList, ID_MOVE_LIST);
+  m_wndBoard->move(0, 0);
+  m_wndMoveList->setGeometry(panel::MOVE_LIST);
+  m_wndMoveList->setSortingEnabled(true);
+  // Every line has the same format, so one line's size serves for all: the list
+  // does not lay every line out again for each stone of a long game.
+  m_wndMoveList->setUniformItemSizes(true);
+  m_wndMoveList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+CGameView::~CGameView() = default;
+
+bool CGameView::StartNewGame(const NewGameSettings& settings) {
+  if (settings.width < 1 || settings.width > BOARD_MAX_SIZE || settings.height < 1 ||
+      settings.height > BOARD_MAX_SIZE) {
+    ShowMessage("Neplatna velikost hraciho pole");
+    return false;
+  }
+  m_bNetworkGame = false;
+  ReplaceSeats(CreateSeat(settings.kind1, settings.name1, settings.aiInterface),
+               CreateSeat(settings.kind2, settings.name2, settings.aiInterface), settings);
+
+  if (settings.kind1 == PLAYER_NETWORK || settings.kind2 == PLAYER_NETWORK) {
+    const bool server = settings.serverClient == 0;  // no choice counts as client
+    m_pNet->Close();
+    if (!m_pNet->SetupNetworkGame(server, QString::fromStdString(settings.serverAddress))) {
+      update();  // no game is running now
+      return false;
+    }
+    m_bNetworkGame = true;
+  }
+  return BeginGames(settings);
+}
+
+bool CGameView::StartSeries(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second,
+                            const NewGameSettings& settings) {
+  ReplaceSeats(std::move(first), std::move(second), settings);
+  return BeginGames(settings);
+}
+
+// The seats of the game in progress are deleted (the second, then the first);
+// until the new series begins no game runs.
+void CGameView::ReplaceSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second,
+                             const NewGameSettings& settings) {
+  StopClockTimer();
+  m_flow.SetSeats(std::move(first), std::move(second));
+  m_flow.SetStartsRule(settings.startsRule);
+  m_flow.SetTimeLimit(settings.TimeLimit());
+}
+
+bool CGameView::BeginGames(const NewGameSettings& settings) {
+  m_wndBoard->SetSize(settings.width, settings.height);
+  m_wndBoard->Clear();
+  m_wndMoveList->clear();
+
+  if (m_bLogEnabled) {
+    CGameLog& log = m_wndBoard->Log();
+    if (!log.OpenFree(m_flow.FirstSeat()->GetName(), m_flow.SecondSeat()->GetName())) {
+      RequestQuit();
+      ShowMessage("Nemuzu otevrit logovaci soubor", "Chyba");
+      return false;
+    }
+  }
+
+  m_flow.BeginSeries();
+  m_wndBoard->RedrawNow();
+  StartClockTimer();
+  m_bSeriesShown = true;
+  repaint();
+
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  m_flow.LetCurrentMove();
+  return true;
+}
+
+// A local move goes to the peer whether or not the board took it: the peer's
+// board refuses the same square.
+void CGameView::OnBoardClick(int x, int y) {
+  if (m_flow.OnBoardClick(x, y) && m_bNetworkGame) m_pNet->SendMoveRecord(x, y);
+}
+
+void CGameView::OnChat() { m_pNet->ShowChat(); }
+
+void CGameView::OnShowOwnAddress() { ShowOwnAddresses(this); }
+
+bool CGameView::event(QEvent* event) {
+  if (event->type() == WM_BOARD_CLICK) {
+    if (auto* click = dynamic_cast<CParamEvent*>(event)) {
+      OnBoardClick(static_cast<int>(click->WParam()), static_cast<int>(click->LParam()));
+      return true;
+    }
+  }
+  if (event->type() == WM_STONE_PLACED) {
+    if (auto* placed = dynamic_cast<CStonePlacedEvent*>(event)) {
+      AddMoveLine(placed->Record());
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
+void CGameView::AddMoveLine(const MoveRecord& record) {
+  auto* item = new QListWidgetItem(Utf8(FormatMoveLine(record)));
+  m_wndMoveList->addItem(item);  // the list sorts: the item lands where it belongs
+  m_wndMoveList->setCurrentItem(item);
+}
+
+std::vector<PanelText> CGameView::PanelTexts() const {
+  using namespace panel;
+  const bool running = m_flow.IsRunning();
+  const CPlayer* first = m_flow.FirstSeat();
+  const CPlayer* second = m_flow.SecondSeat();
+  const auto total = [&](const CPlayer* seat) {
+    return Utf8(FormatTotalTime(running ? seat->m_clock.Elapsed() : 0, running));
+  };
+  const auto average = [&](const CPlayer* seat) {
+    return Utf8(FormatMoveTime(running ? seat->m_nAverageMs : 0, running));
+  };
+
+  std::vector<PanelText> texts;
+  if (running) texts.push_back({{NAME_LEFT, FIRST_NAME_Y}, Utf8(first->GetName())});
+  texts.push_back({{LEFT, FIRST_TOTAL_Y}, total(first)});
+  texts.push_back({{LEFT, FIRST_AVERAGE_Y}, average(first)});
+  if (running) texts.push_back({{NAME_LEFT, SECOND_NAME_Y}, Utf8(second->GetName())});
+  texts.push_back({{LEFT, SECOND_TOTAL_Y}, total(second)});
+  texts.push_back({{LEFT, SECOND_AVERAGE_Y}, average(second)});
+  texts.push_back({{LEFT, TURN_LABEL_Y}, QStringLiteral("Na tahu:")});
+  texts.push_back({{LEFT, SERIES_LABEL_Y}, QStringLiteral("Stav Serie:")});
+  if (m_bSeriesShown && first != nullptr && second != nullptr)
+    texts.push_back({{LEFT, SCORE_Y}, Utf8(FormatScore(first->m_nWins, second->m_nWins))});
+  texts.push_back({{LEFT, MOVES_LABEL_Y}, QStringLiteral("Tahy:")});
+  return texts;
+}
+
+int CGameView::TurnMarkerSide() const {
+  if (!m_flow.IsRunning()) return 0;
+  return m_flow.SideOf(m_flow.Current());
+}
+
+void CGameView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  DrawCross(painter, panel::X_SYMBOL);
+  DrawRing(painter, panel::O_SYMBOL);
+
+  painter.setPen(Qt::black);
+  painter.setBackgroundMode(Qt::OpaqueMode);
+  painter.setBackground(Qt::white);
+  for (const PanelText& t : PanelTexts())
+    painter.drawText(panel::TextRect(t.pos.x(), t.pos.y()), Qt::AlignLeft | Qt::AlignTop, t.text);
+  painter.setBackgroundMode(Qt::TransparentMode);
+
+  const int side = TurnMarkerSide();
+  if (side == SIDE_X) DrawCross(painter, panel::TURN_CROSS);
+  if (side == SIDE_O) DrawRing(painter, panel::TURN_RING);
+}
+
+// The panel is painted from the game's state, so each of these repaints at once
+// the part of the panel that changed (no paint event is handled during a chain of
+// automatic moves).
+void CGameView::PaintStatusPanel() { repaint(panel::WHOLE); }
+
+void CGameView::PaintTurnMarker() { repaint(panel::TURN_MARKER); }
+
+void CGameView::PaintMoveTimes() {
+  repaint(panel::TextRect(panel::LEFT, panel::FIRST_AVERAGE_Y));
+  repaint(panel::TextRect(panel::LEFT, panel::SECOND_AVERAGE_Y));
+}
+
+void CGameView::PaintClocks() {
+  repaint(panel::TextRect(panel::LEFT, panel::FIRST_TOTAL_Y));
+  repaint(panel::TextRect(panel::LEFT, panel::SECOND_TOTAL_Y));
+}
+
+void CGameView::RedrawBoard() { m_wndBoard->RedrawNow(); }
+
+void CGameView::ClearMoveList() { m_wndMoveList->clear(); }
+
+void CGameView::SeriesEnded() {
+  StopClockTimer();
+  m_wndBoard->Log().Close();
+}
+
+void CGameView::StartClockTimer() {
+  StopClockTimer();
+  m_nTimerId = startTimer(1000);
+}
+
+void CGameView::StopClockTimer() {
+  if (m_nTimerId != 0) killTimer(m_nTimerId);
+  m_nTimerId = 0;
+}
+
+void CGameView::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != m_nTimerId) return QWidget::timerEvent(event);
+  if (!window()->isMinimized() && m_flow.IsRunning()) PaintClocks();
+}

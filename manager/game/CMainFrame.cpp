@@ -1,0 +1,166 @@
+// The main frame: its menu, accelerator, toolbar and status bar, the command routing
+// to the game window, and the minimum size.
+#include "game/CMainFrame.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "dialogs/CAboutDlg.h"
+#include "game/BoardGeometry.h"
+#include "game/CGameView.h"
+#include "game/StatusPanel.h"
+#include "game/shell_icons.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowMessages.h"
+
+namespace {
+// The frame's title, and the text of the message pane when it has nothing to show.
+const QString kFrameTitle = QStringLiteral("Tolvarine");
+const QString kIdleText = QString::fromUtf8(APP_TITLE);
+}  // namespace
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+  setWindowTitle(kFrameTitle);
+  setWindowIcon(AppIcon());
+  CreateMenu();
+  CreateToolBar();
+  CreateStatusBar();
+
+  m_pView = new CGameView(this);
+  setCentralWidget(m_pView);
+  // The keyboard focus that reaches the frame goes on to the game window.
+  setFocusProxy(m_pView);
+
+  move(10, 10);
+  FitMinimumSize();
+  resize(minimumSize());
+}
+
+QAction* CMainFrame::AddCommand(int id, const QString& text) {
+  auto* action = new QAction(text, this);
+  action->setData(id);
+  return action;
+}
+
+QAction* CMainFrame::Action(int id) const {
+  for (QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+    if (action->data().toInt() == id) return action;
+  return nullptr;
+}
+
+QString CMainFrame::StatusText() const { return m_wndMessagePane->text(); }
+
+void CMainFrame::CreateMenu() {
+  QMenu* game = menuBar()->addMenu(QStringLiteral("&Hra"));
+  QAction* newGame = AddCommand(ID_GAME_NEW, QStringLiteral("Nová hra"));
+  newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  game->addAction(newGame);
+  connect(newGame, &QAction::triggered, this, [this] { m_pView->OnNewGame(); });
+
+  QAction* log = AddCommand(ID_GAME_LOG, QStringLiteral("Logovat"));
+  log->setCheckable(true);
+  game->addAction(log);
+  connect(log, &QAction::triggered, this, [this, log] {
+    m_pView->OnToggleLog();
+    log->setChecked(m_pView->IsLogEnabled());
+  });
+  // The check mark follows the game window's toggle whenever the menu opens.
+  connect(game, &QMenu::aboutToShow, this, [this, log] { log->setChecked(m_pView->IsLogEnabled()); });
+
+  game->addSeparator();
+  QAction* exit = AddCommand(ID_APP_EXIT, QStringLiteral("&Konec"));
+  exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+  exit->setStatusTip(QStringLiteral("Quit the application; prompts to save documents"));
+  game->addAction(exit);
+  connect(exit, &QAction::triggered, this, &CMainFrame::close);
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("Zobrazit"));
+  QAction* chat = AddCommand(ID_VIEW_CHAT, QStringLiteral("Chat"));
+  view->addAction(chat);
+  connect(chat, &QAction::triggered, this, [this] { m_pView->OnChat(); });
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Nápověda"));
+  QAction* address = AddCommand(ID_SHOW_ADDRESS, QStringLiteral("Ukaz IP adresu"));
+  help->addAction(address);
+  connect(address, &QAction::triggered, this, [this] { m_pView->OnShowOwnAddress(); });
+  help->addSeparator();
+  QAction* about = AddCommand(ID_APP_ABOUT, QStringLiteral("&O programu."));
+  about->setIcon(ToolbarIcon(ToolbarImage::About));
+  about->setIconVisibleInMenu(false);
+  about->setStatusTip(QStringLiteral("Display program information, version number and copyright"));
+  about->setToolTip(QStringLiteral("About"));
+  help->addAction(about);
+  connect(about, &QAction::triggered, this, &CMainFrame::OnAppAbout);
+}
+
+void CMainFrame::CreateToolBar() {
+  m_wndToolBar = addToolBar(QStringLiteral("Toolbar"));
+  m_wndToolBar->setObjectName(QStringLiteral("toolbar128"));
+  m_wndToolBar->setIconSize(QSize(16, 15));
+  // Kept at the top: it can be moved along its gripper but docks nowhere else.
+  m_wndToolBar->setAllowedAreas(Qt::TopToolBarArea);
+  m_wndToolBar->setFloatable(false);
+  m_wndToolBar->setMovable(true);
+
+  // Cut, Copy, Paste and Print have no handler in this program: they stay disabled.
+  const struct {
+    int id;
+    const char* name;
+    ToolbarImage image;
+  } unserved[] = {{ID_EDIT_CUT, "Cut", ToolbarImage::Cut},
+                  {ID_EDIT_COPY, "Copy", ToolbarImage::Copy},
+                  {ID_EDIT_PASTE, "Paste", ToolbarImage::Paste},
+                  {ID_FILE_PRINT, "Print", ToolbarImage::Print}};
+  for (const auto& button : unserved) {
+    QAction* action = AddCommand(button.id, QString::fromLatin1(button.name));
+    action->setIcon(ToolbarIcon(button.image));
+    action->setEnabled(false);
+    m_wndToolBar->addAction(action);
+    if (button.id == ID_EDIT_PASTE || button.id == ID_FILE_PRINT) m_wndToolBar->addSeparator();
+  }
+  m_wndToolBar->addAction(Action(ID_APP_ABOUT));
+}
+
+void CMainFrame::CreateStatusBar() {
+  m_wndMessagePane = new QLabel(kIdleText);
+  m_wndMessagePane->setObjectName(QStringLiteral("pane0"));
+  statusBar()->addWidget(m_wndMessagePane, 1);
+  // The Caps Lock, Num Lock and Scroll Lock panes. Qt tells no lock key's state, so
+  // they stay blank the way the indicators look with the locks off.
+  for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
+    auto* pane = new QLabel;
+    pane->setObjectName(QString::fromLatin1(indicator));
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString::fromLatin1(indicator)) + 8);
+    statusBar()->addPermanentWidget(pane);
+  }
+}
+
+void CMainFrame::FitMinimumSize() {
+  // The frame's parts take what the platform's style gives them; whatever that is,
+  // the game window below them keeps room for the board and the status panel.
+  const QRect view = panel::MOVE_LIST.united(QRect(0, 0, BOARD_WINDOW_PIXELS, BOARD_WINDOW_PIXELS));
+  const int chrome = menuBar()->sizeHint().height() + m_wndToolBar->sizeHint().height() +
+                     statusBar()->sizeHint().height();
+  setMinimumSize(QSize(MIN_WIDTH, MIN_HEIGHT).expandedTo(QSize(view.right() + 1, view.bottom() + 1 + chrome)));
+}
+
+void CMainFrame::OnAppAbout() {
+  CAboutDlg about(this);
+  about.exec();
+}
+
+bool CMainFrame::event(QEvent* event) {
+  if (event->type() == WM_SET_STATUS_TEXT) {
+    if (auto* status = dynamic_cast<CTextEvent*>(event)) {
+      m_wndMessagePane->setText(status->Text());
+      return true;
+    }
+  }
+  return QMainWindow::event(event);
+}

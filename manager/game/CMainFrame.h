@@ -1,0 +1,59 @@
+// The main window of the manager: menu, Ctrl+N, toolbar, status bar and the game
+// window as its only pane. Commands the game window serves go there; the frame itself
+// serves About and Exit, and shows the board's hover texts in the status bar.
+#pragma once
+
+#include <QMainWindow>
+
+class CGameView;
+class QAction;
+class QLabel;
+class QToolBar;
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Command ids of the menu, the accelerator and the toolbar.
+  enum CommandId : int {
+    ID_GAME_NEW = 32771,
+    ID_GAME_LOG = 32777,
+    ID_SHOW_ADDRESS = 32775,
+    ID_VIEW_CHAT = 32784,
+    ID_FILE_PRINT = 57607,
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_PASTE = 57637,
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+  };
+  // The frame's smallest size in pixels; the game window gets at least the board and
+  // the whole status panel whatever the menu, toolbar and status bar take.
+  static constexpr int MIN_WIDTH = 620;
+  static constexpr int MIN_HEIGHT = 525;
+
+  explicit CMainFrame(QWidget* parent = nullptr);
+
+  CGameView* GameView() const { return m_pView; }
+  // The action of a command id (menu item or toolbar button), or nullptr.
+  QAction* Action(int id) const;
+  QToolBar* ToolBar() const { return m_wndToolBar; }
+  // The text of the status bar's first pane.
+  QString StatusText() const;
+
+  // Shows the About box (modal).
+  void OnAppAbout();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  QAction* AddCommand(int id, const QString& text);
+  void CreateMenu();
+  void CreateToolBar();
+  void CreateStatusBar();
+  void FitMinimumSize();
+
+  CGameView* m_pView;
+  QToolBar* m_wndToolBar = nullptr;
+  QLabel* m_wndMessagePane = nullptr;
+};

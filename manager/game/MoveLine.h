@@ -1,0 +1,9 @@
+// The text of one placed stone, as the move list shows it and the game log writes
+// it: "%3d. %c [%02d,%02d]" (number, 'o' or 'x', column, row).
+#pragma once
+
+#include "game/CBoard.h"
+
+#include <string>
+
+std::string FormatMoveLine(const MoveRecord& record);

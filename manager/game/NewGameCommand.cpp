@@ -1,0 +1,39 @@
+// The New game command of the game window: the dialog with its presets, then the
+// new series from the values the user confirmed.
+#include "dialogs/CNewGameDlg.h"
+#include "game/CGameView.h"
+
+void CGameView::OnNewGame() {
+  // Even a cancelled dialog ends the sending of local moves to a peer.
+  m_bNetworkGame = false;
+  const NewGameSettings presets;
+  CNewGameDlg dlg(this);
+  dlg.m_strName1 = QString::fromStdString(presets.name1);
+  dlg.m_strName2 = QString::fromStdString(presets.name2);
+  dlg.m_nKind1 = presets.kind1;
+  dlg.m_nKind2 = presets.kind2;
+  dlg.m_nServerClient = presets.serverClient;
+  dlg.m_nStartsRule = presets.startsRule;
+  dlg.m_nWidth = presets.width;
+  dlg.m_nHeight = presets.height;
+  dlg.m_strServerAddress = QString::fromStdString(presets.serverAddress);
+  dlg.m_nAIInterface = presets.aiInterface;
+  dlg.m_nAISeconds = presets.aiSeconds;
+  dlg.m_bAILimit = presets.aiLimit;
+  if (dlg.exec() != QDialog::Accepted) return;
+
+  NewGameSettings chosen;
+  chosen.kind1 = dlg.m_nKind1;
+  chosen.kind2 = dlg.m_nKind2;
+  chosen.name1 = dlg.m_strName1.toStdString();
+  chosen.name2 = dlg.m_strName2.toStdString();
+  chosen.startsRule = dlg.m_nStartsRule;
+  chosen.width = dlg.m_nWidth;
+  chosen.height = dlg.m_nHeight;
+  chosen.serverClient = dlg.m_nServerClient;
+  chosen.serverAddress = dlg.m_strServerAddress.toStdString();
+  chosen.aiInterface = dlg.m_nAIInterface;
+  chosen.aiLimit = dlg.m_bAILimit;
+  chosen.aiSeconds = dlg.m_nAISeconds;
+  StartNewGame(chosen);
+}

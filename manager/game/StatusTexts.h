@@ -1,0 +1,13 @@
+// The texts of the status panel beside the board: total and average thinking
+// time of a seat (hours, minutes, seconds) and the series score. UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// "Čas:       hh:mm:ss"; zero while no game is running.
+std::string FormatTotalTime(std::uint32_t ms, bool running);
+// "Čas/tah: hh:mm:ss"; zero while no game is running.
+std::string FormatMoveTime(std::uint32_t ms, bool running);
+// "%d : %d", first seat's wins first.
+std::string FormatScore(int firstWins, int secondWins);

@@ -1,0 +1,80 @@
+// The network side of the game window: the one connection of a network game, its two
+// byte queues, the chat window, and what happens with every record sent and received.
+// The game window owns one session and reaches its seats and its move routine through
+// the hooks it gives.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include "net/CByteQueue.h"
+#include "net/NetRecord.h"
+
+class CChatDlg;
+class CPlayer;
+class QTcpSocket;
+class QWidget;
+
+// What the session needs from the game window.
+struct CNetGameHooks {
+  std::function<CPlayer*()> firstSeat;   // "Hráč 1", null before the first game
+  std::function<CPlayer*()> secondSeat;  // "Hráč 2"
+  std::function<CPlayer*()> seatToMove;  // null while no game is running
+  std::function<void(int x, int y)> processMove;
+  std::function<void()> namesChanged;    // repaint the status panel now
+};
+
+class CNetSession : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int SOCKET_ERROR = -1;
+  static constexpr int SEND_CHUNK = 256;  // bytes handed to or taken from the socket at once
+  static constexpr qint64 SEND_BUFFER_LIMIT = 64 * 1024;
+
+  CNetSession(QWidget* gameWindow, CNetGameHooks hooks);
+  ~CNetSession() override;
+
+  // The port of the next set-up (tests choose a free one).
+  void SetPort(quint16 port) { m_port = port; }
+  quint16 Port() const { return m_port; }
+
+  // Runs the connection dialog; on "Ok" takes the connection over, names the main window
+  // after the role, opens the chat window and greets the peer. False when the user
+  // abandoned the dialog or the greeting could not be sent.
+  bool SetupNetworkGame(bool server, const QString& address);
+  // Closes the connection and the chat window (before the next set-up).
+  void Close();
+
+  // A local move, sent after the game window played it. Returns SOCKET_ERROR or 0.
+  int SendMoveRecord(int x, int y);
+  // Writes the line into the chat window under the local name and sends it.
+  void SendChatLine(const QString& text);
+  // The "Chat" command: restores and focuses the chat window if there is one.
+  void ShowChat();
+
+  bool IsConnected() const { return m_socket != nullptr; }
+  CChatDlg* ChatWindow() const { return m_pChatDlg; }
+
+ private:
+  void Attach(QTcpSocket* socket);
+  int SendRecord(const NetRecord& record);  // returns what FlushSendQueue returned
+  int FlushSendQueue();
+  void OnSocketRead();
+  void OnSocketClose();
+  void HandleRecord(const NetRecord& record);
+  void AddChatLine(const QString& line);
+  CPlayer* LocalSeat() const;
+  CPlayer* RemoteSeat() const;
+  std::string LocalName() const;
+
+  QWidget* m_gameWindow;
+  CNetGameHooks m_hooks;
+  quint16 m_port = NET_PORT;
+  bool m_bServer = true;
+  QTcpSocket* m_socket = nullptr;
+  CByteQueue m_sendQueue;
+  CByteQueue m_recvQueue;
+  QPointer<CChatDlg> m_pChatDlg;
+};

@@ -1,0 +1,153 @@
+// The AI seat inside the game flow: a person's click answered by the real mirdo, mirdo
+// against the computer to the end of a game, and every way an AI seat loses by
+// disqualification with the question that goes with it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/CAIPlayer.h"
+#include "computer/CComputerPlayer.h"
+#include "game/CBoard.h"
+#include "game/CGameFlow.h"
+#include "game/CHumanPlayer.h"
+#include "platform/MessageBox.h"
+#include "platform/QuitRequest.h"
+#include "support/SilentFlowView.h"
+
+namespace {
+
+constexpr const char* kXDisqualified = "Hrac X byl diskvalifikovan.O vyhral chcete hrat dalsi hru ?";
+constexpr const char* kODisqualified = "Hrac O byl diskvalifikovan.X vyhral chcete hrat dalsi hru ?";
+
+// A play folder as the current directory, with the stand-in and mirdo in "ai"; every
+// box is recorded and answered No, so each series ends at its first result.
+class AISeatInGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_dir.isValid());
+    m_oldDir = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    ASSERT_TRUE(QDir().mkpath("ai"));
+    for (auto [source, name] : {std::pair{SCRIPTED_AI_PATH, "scripted"}, {MIRDO_PATH, "mirdo"}}) {
+      ASSERT_TRUE(QFile::copy(source, QString("ai/") + name));
+      QFile(QString("ai/") + name)
+          .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    SetMessageAnswerer([this](const MessageRequest& r) {
+      asked.push_back(r);
+      return r.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+    });
+    SetQuitHandler([] {});
+    ResetQuitRequest();
+  }
+  void TearDown() override {
+    SetMessageAnswerer({});
+    SetQuitHandler({});
+    ResetQuitRequest();
+    QDir::setCurrent(m_oldDir);
+  }
+
+  static void Script(const std::string& script, const std::string& answer = {}) {
+    std::ofstream("script.txt", std::ios::binary) << script;
+    std::ofstream("answer.txt", std::ios::binary) << answer;
+  }
+  void Start(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second, int limit) {
+    flow.SetSeats(std::move(first), std::move(second));
+    flow.SetTimeLimit(limit);
+    flow.BeginSeries();
+    flow.LetCurrentMove();
+  }
+  void ExpectDisqualified(const char* question, const CPlayer* winner) {
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().text, question);
+    EXPECT_EQ(asked.back().caption, "Chyba");
+    EXPECT_EQ(asked.back().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(winner->m_nWins, 1);
+    EXPECT_FALSE(flow.IsRunning());
+  }
+
+  CBoard board;
+  SilentFlowView view;
+  CGameFlow flow{board, view};
+  std::vector<MessageRequest> asked;
+
+ private:
+  QTemporaryDir m_dir;
+  QString m_oldDir;
+};
+
+TEST_F(AISeatInGame, PersonsClickIsAnsweredByMirdosStone) {
+  Start(std::make_unique<CHumanPlayer>("Hráč1"),
+        std::make_unique<CAIPlayer>("mirdo", AI_INTERFACE_GOMOKU_CUP), 60);
+  ASSERT_TRUE(flow.OnBoardClick(9, 9));
+  EXPECT_EQ(board.StoneCount(), 2);
+  EXPECT_EQ(board.GetCell(9, 9), SIDE_X);
+  EXPECT_EQ(flow.Current(), flow.FirstSeat());
+  EXPECT_TRUE(asked.empty());
+  // The next click on an empty square is answered again.
+  const int col = board.GetCell(10, 10) == CELL_EMPTY ? 10 : 8;
+  ASSERT_TRUE(flow.OnBoardClick(col, 10));
+  EXPECT_EQ(board.StoneCount(), 4);
+  EXPECT_EQ(board.GetCell(col, 10), SIDE_X);
+  EXPECT_EQ(flow.Current(), flow.FirstSeat());
+}
+
+TEST_F(AISeatInGame, MirdoAgainstTheComputerPlaysAGameToItsEnd) {
+  Start(std::make_unique<CAIPlayer>("mirdo", AI_INTERFACE_GOMOKU_CUP),
+        std::make_unique<CComputerPlayer>("CPU"), 60);
+  EXPECT_FALSE(flow.IsRunning());
+  ASSERT_EQ(asked.size(), 1u);
+  const bool xWon = asked[0].text == "X vyhral .Chcete hrat dalsi hru ?";
+  EXPECT_TRUE(xWon || asked[0].text == "O vyhral. Chcete hrat dalsi hru ?") << asked[0].text;
+  EXPECT_EQ(flow.FirstSeat()->m_nWins + flow.SecondSeat()->m_nWins, 1);
+  FiveSquares five;
+  EXPECT_TRUE(board.FindFive(xWon ? SIDE_X : SIDE_O, &five));
+}
+
+TEST_F(AISeatInGame, ProgramPastTheTimeLimitIsDisqualified) {
+  Script("sleep");
+  Start(std::make_unique<CAIPlayer>("scripted", AI_INTERFACE_GOMOKU_CUP),
+        std::make_unique<CHumanPlayer>("Hráč2"), 1);
+  EXPECT_EQ(asked.size(), 1u);
+  ExpectDisqualified(kXDisqualified, flow.SecondSeat());
+  EXPECT_TRUE(board.IsEmpty());
+}
+
+TEST_F(AISeatInGame, UnreadableAnswerShowsTheReadingErrorThenDisqualifies) {
+  Script("copy", "no move here");
+  Start(std::make_unique<CAIPlayer>("scripted", AI_INTERFACE_GOMOKU_CUP),
+        std::make_unique<CHumanPlayer>("Hráč2"), 20);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].text, "Chyba pri cteni tah.dat");
+  EXPECT_EQ(asked[0].caption, "cbyba");
+  ExpectDisqualified(kXDisqualified, flow.SecondSeat());
+}
+
+TEST_F(AISeatInGame, AnswerOnATakenSquareDisqualifies) {
+  Script("copy", "4,4\r\n");
+  Start(std::make_unique<CHumanPlayer>("Hráč1"),
+        std::make_unique<CAIPlayer>("scripted", AI_INTERFACE_GOMOKU_CUP), 20);
+  ASSERT_TRUE(flow.OnBoardClick(4, 4));
+  EXPECT_EQ(asked.size(), 1u);
+  ExpectDisqualified(kODisqualified, flow.FirstSeat());
+  EXPECT_EQ(board.StoneCount(), 1);
+}
+
+TEST_F(AISeatInGame, ProgramThatCannotStartEndsTheManagerWithoutAQuestion) {
+  Start(std::make_unique<CAIPlayer>("no such program", AI_INTERFACE_GOMOKU_CUP),
+        std::make_unique<CHumanPlayer>("Hráč2"), 20);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, "Nemuzu spustit soubor s ai");
+  EXPECT_TRUE(IsQuitRequested());
+  EXPECT_EQ(flow.SecondSeat()->m_nWins, 0);
+  EXPECT_TRUE(board.IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// Automatic seats in the game window: chains of moves played at once, without
+// the stack growing, disqualification and what follows it.
+#include "support/GameTestSupport.h"
+
+#include "computer/CComputerPlayer.h"
+#include "game/CHumanPlayer.h"
+
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// The computer seat, noting how deep the stack is whenever it moves.
+class MeasuredComputer : public CComputerPlayer {
+ public:
+  using CComputerPlayer::CComputerPlayer;
+  bool GetMove(int* x, int* y, int timeLimitSeconds) override {
+    int marker = 0;
+    const auto here = reinterpret_cast<std::uintptr_t>(&marker);
+    lowestStack = std::min(lowestStack, here);
+    highestStack = std::max(highestStack, here);
+    ++moves;
+    return CComputerPlayer::GetMove(x, y, timeLimitSeconds);
+  }
+  int moves = 0;
+  std::uintptr_t lowestStack = UINTPTR_MAX;
+  std::uintptr_t highestStack = 0;
+};
+
+// Plays, in reading order, the next empty square of the side's colour in a
+// pattern without five in any direction: rows run XXOO, columns XOXO, and both
+// diagonals at most two alike. Each colour has half the squares of a board whose
+// width is a multiple of 4, so the board always runs full without a winner.
+class NoFivePattern {
+ public:
+  bool operator()(const CBoard& board, int side, int* x, int* y) {
+    if (board.StoneCount() <= 1) m_next = 0;  // a fresh board
+    for (; m_next < board.Width() * board.Height(); ++m_next) {
+      const int column = m_next % board.Width();
+      const int row = m_next / board.Width();
+      const int colour = (column + 2 * row) % 4 < 2 ? SIDE_X : SIDE_O;
+      if (colour == side && board.GetCell(column, row) == CELL_EMPTY) {
+        *x = column;
+        *y = row;
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  int m_next = 0;
+};
+
+NewGameSettings Settings(int startsRule, int width = 20, int height = 20) {
+  NewGameSettings s;
+  s.startsRule = startsRule;
+  s.width = width;
+  s.height = height;
+  return s;
+}
+
+class AutomaticSeatsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ShowView(view); }
+  TempWorkDir dir;
+  ScriptedBoxes boxes;
+  CGameView view;
+};
+
+TEST_F(AutomaticSeatsTest, ComputerAgainstComputerPlaysAWholeSeriesAtOnceOnAFlatStack) {
+  auto first = std::make_unique<MeasuredComputer>("CPU");
+  auto second = std::make_unique<MeasuredComputer>("CPU");
+  MeasuredComputer* x = first.get();
+  MeasuredComputer* o = second.get();
+  constexpr int kGames = 12;
+  int questions = 0;
+  boxes.answer = [&](const MessageRequest& request) {
+    if (request.buttons == MsgButtons::Ok) return MsgResult::Ok;
+    return ++questions < kGames ? MsgResult::Yes : MsgResult::No;
+  };
+  ASSERT_TRUE(view.StartSeries(std::move(first), std::move(second), Settings(STARTS_LOSER)));
+
+  // The whole series ran inside the call.
+  EXPECT_EQ(questions, kGames);
+  EXPECT_FALSE(view.Flow().IsRunning());
+  EXPECT_EQ(x->m_nWins + o->m_nWins, kGames);
+  EXPECT_EQ(PanelTextAt(view, 450, 195),
+            std::to_string(x->m_nWins) + " : " + std::to_string(o->m_nWins));
+  EXPECT_GT(x->moves + o->moves, kGames * 9);
+  // Every move was asked for from the same depth of the stack, give or take a frame.
+  EXPECT_LT(std::max(x->highestStack, o->highestStack) - std::min(x->lowestStack, o->lowestStack),
+            4096u);
+  // The last game's moves are in the list, in the order of play.
+  ASSERT_GT(view.MoveList().count(), 0);
+  EXPECT_EQ(view.MoveList().item(0)->text().left(4).toStdString(), "  1.");
+}
+
+TEST_F(AutomaticSeatsTest, FullBoardRestartsInAChainDoNotGrowTheStack) {
+  // A board filled three times over: 1200 moves in one chain, where a call per
+  // move would have grown the stack by hundreds of kilobytes.
+  constexpr int kFills = 3;
+  int restarts = 0;
+  auto first = std::make_unique<ScriptedSeat>("A", NoFivePattern());
+  auto second = std::make_unique<ScriptedSeat>("B", NoFivePattern());
+  ScriptedSeat* a = first.get();
+  ScriptedSeat* b = second.get();
+  boxes.answer = [&](const MessageRequest& request) {
+    EXPECT_EQ(request.text, "Hraci pole je plne.Restart");  // O fills the last square
+    if (++restarts == kFills) view.Flow().Stop();
+    return MsgResult::Ok;
+  };
+  ASSERT_TRUE(view.StartSeries(std::move(first), std::move(second), Settings(STARTS_FIRST, 20, 20)));
+  EXPECT_EQ(restarts, kFills);
+  EXPECT_EQ(a->moves + b->moves, kFills * 20 * 20);
+  EXPECT_LT(std::max(a->highestStack, b->highestStack) - std::min(a->lowestStack, b->lowestStack),
+            4096u);
+  EXPECT_EQ(PanelTextAt(view, 450, 195), "0 : 0");
+  // The list keeps every line over the restarts.
+  EXPECT_EQ(view.MoveList().count(), kFills * 20 * 20);
+}
+
+TEST_F(AutomaticSeatsTest, FailedFirstSeatIsDisqualifiedAndTheRuleNamesTheNextStarter) {
+  int calls = 0;
+  // Fails its first move, then plays normally.
+  auto failing = std::make_unique<ScriptedSeat>("AI", [&](const CBoard& board, int side, int* x, int* y) {
+    return ++calls == 1 ? true : FirstEmptySquare(board, side, x, y);
+  });
+  auto person = std::make_unique<CHumanPlayer>("Hráč2");
+  CPlayer* first = failing.get();
+  CPlayer* second = person.get();
+  std::string scoreWhenAsked;
+  boxes.answer = [&](const MessageRequest&) {
+    scoreWhenAsked = PanelTextAt(view, 450, 195);
+    return MsgResult::Yes;
+  };
+  ASSERT_TRUE(view.StartSeries(std::move(failing), std::move(person), Settings(STARTS_LOSER)));
+
+  ASSERT_GE(boxes.asked.size(), 1u);
+  EXPECT_EQ(boxes.asked[0].text, "Hrac X byl diskvalifikovan.O vyhral chcete hrat dalsi hru ?");
+  EXPECT_EQ(boxes.asked[0].caption, "Chyba");
+  EXPECT_EQ(boxes.asked[0].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(scoreWhenAsked, "0 : 1");
+  EXPECT_EQ(second->m_nWins, 1);
+  // Rule 2: the disqualified seat starts; it played its move at once and now the
+  // person is to move.
+  EXPECT_EQ(view.Flow().Starter(), first);
+  EXPECT_EQ(view.BoardWnd().StoneCount(), 1);
+  EXPECT_EQ(view.BoardWnd().GetCell(0, 0), SIDE_X);
+  EXPECT_EQ(view.Flow().Current(), second);
+  EXPECT_EQ(view.MoveList().count(), 1);
+}
+
+TEST_F(AutomaticSeatsTest, AnAnswerTheBoardRefusesDisqualifiesAndNoEndsTheSeries) {
+  auto person = std::make_unique<CHumanPlayer>("Hráč1");
+  auto offBoard = std::make_unique<ScriptedSeat>("AI", [](const CBoard&, int, int* x, int* y) {
+    *x = 666;
+    *y = 3;
+    return false;
+  });
+  ASSERT_TRUE(view.StartSeries(std::move(person), std::move(offBoard), Settings(STARTS_ALTERNATE)));
+  ClickSquare(view, 4, 4);
+  ASSERT_EQ(boxes.asked.size(), 1u);
+  EXPECT_EQ(boxes.asked[0].text, "Hrac O byl diskvalifikovan.X vyhral chcete hrat dalsi hru ?");
+  EXPECT_EQ(boxes.asked[0].caption, "Chyba");
+  // Answered No: the series has ended, the position stays, clicks do nothing.
+  EXPECT_FALSE(view.Flow().IsRunning());
+  EXPECT_EQ(PanelTextAt(view, 450, 195), "1 : 0");
+  EXPECT_EQ(view.BoardWnd().StoneCount(), 1);
+  ClickSquare(view, 5, 5);
+  EXPECT_EQ(view.BoardWnd().StoneCount(), 1);
+}
+
+TEST_F(AutomaticSeatsTest, APersonsClickIsAnsweredByTheComputerAtOnce) {
+  auto person = std::make_unique<CHumanPlayer>("Hráč1");
+  auto cpu = std::make_unique<CComputerPlayer>("CPU");
+  ASSERT_TRUE(view.StartSeries(std::move(person), std::move(cpu), Settings(STARTS_ALTERNATE)));
+  ClickSquare(view, 9, 9);
+  EXPECT_EQ(view.BoardWnd().StoneCount(), 2);
+  EXPECT_EQ(view.TurnMarkerSide(), SIDE_X);
+  EXPECT_EQ(view.MoveList().count(), 2);
+  // The computer's square is taken by O, next to the person's stone.
+  int found = 0;
+  for (int x = 8; x <= 10; ++x)
+    for (int y = 8; y <= 10; ++y) found += view.BoardWnd().GetCell(x, y) == SIDE_O;
+  EXPECT_EQ(found, 1);
+  // A click while the computer would be to move is never needed: it has moved.
+  ClickSquare(view, 9, 9);
+  EXPECT_EQ(view.BoardWnd().StoneCount(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The game log: free file names in the current directory, seat names made safe,
+// one CR LF line per stone, numbering restarting with every cleared board.
+#include "support/GameTestSupport.h"
+
+#include "game/CGameLog.h"
+#include "platform/QuitRequest.h"
+
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+NewGameSettings Named(const std::string& first, const std::string& second) {
+  NewGameSettings s;
+  s.name1 = first;
+  s.name2 = second;
+  return s;
+}
+
+class GameLogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ShowView(view); }
+  TempWorkDir dir;
+  ScriptedBoxes boxes;
+  CGameView view;
+};
+
+TEST_F(GameLogTest, FreeNamesAndLinesByteForByte) {
+  view.OnToggleLog();
+  ASSERT_TRUE(view.IsLogEnabled());
+  ASSERT_TRUE(view.StartNewGame(Named("A", "B")));
+  ClickSquare(view, 9, 9);
+  ClickSquare(view, 10, 9);
+  EXPECT_EQ(ReadFile("A_vs_B_0000.txt"), "  1. x [09,09] \r\n  2. o [10,09] \r\n");
+
+  ASSERT_TRUE(view.StartNewGame(Named("A", "B")));
+  EXPECT_TRUE(fs::exists("A_vs_B_0001.txt"));
+  ClickSquare(view, 0, 19);
+  EXPECT_EQ(ReadFile("A_vs_B_0001.txt"), "  1. x [00,19] \r\n");
+  // The earlier file was closed as it stood.
+  EXPECT_EQ(ReadFile("A_vs_B_0000.txt"), "  1. x [09,09] \r\n  2. o [10,09] \r\n");
+}
+
+TEST_F(GameLogTest, ASeriesWritesOneFileAndNumbersRestartAfterEachGame) {
+  view.OnToggleLog();
+  ASSERT_TRUE(view.StartNewGame(Named("A", "B")));
+  int games = 0;
+  boxes.answer = [&](const MessageRequest&) { return ++games < 2 ? MsgResult::Yes : MsgResult::No; };
+  // Game 1: X wins in the top row. Game 2 (O starts by the alternate rule): O
+  // wins the same way, taking the role of the starter.
+  for (int game = 0; game < 2; ++game) {
+    for (int i = 0; i < 4; ++i) {
+      ClickSquare(view, i, 0);
+      ClickSquare(view, i, 1);
+    }
+    ClickSquare(view, 4, 0);
+  }
+  const std::string expectedGame1 =
+      "  1. x [00,00] \r\n  2. o [00,01] \r\n  3. x [01,00] \r\n  4. o [01,01] \r\n"
+      "  5. x [02,00] \r\n  6. o [02,01] \r\n  7. x [03,00] \r\n  8. o [03,01] \r\n"
+      "  9. x [04,00] \r\n";
+  std::string expectedGame2 = expectedGame1;
+  for (char& c : expectedGame2) c = c == 'x' ? 'o' : c == 'o' ? 'x' : c;
+  EXPECT_EQ(ReadFile("A_vs_B_0000.txt"), expectedGame1 + expectedGame2);
+  EXPECT_FALSE(view.Flow().IsRunning());
+  // The series has ended: the log is closed, a click writes nothing.
+  ClickSquare(view, 10, 10);
+  EXPECT_EQ(ReadFile("A_vs_B_0000.txt"), expectedGame1 + expectedGame2);
+  EXPECT_FALSE(fs::exists("A_vs_B_0001.txt"));
+}
+
+TEST_F(GameLogTest, TheToggleCountsOnlyAtTheNextNewGame) {
+  ASSERT_TRUE(view.StartNewGame(Named("A", "B")));
+  view.OnToggleLog();  // on during a game: nothing is logged yet
+  ClickSquare(view, 1, 1);
+  EXPECT_TRUE(fs::is_empty(fs::current_path()));
+
+  ASSERT_TRUE(view.StartNewGame(Named("A", "B")));
+  view.OnToggleLog();  // off again: the open log stays open
+  ClickSquare(view, 2, 2);
+  ASSERT_TRUE(view.StartNewGame(Named("C", "D")));  // toggle off: the same log goes on
+  ClickSquare(view, 3, 3);
+  EXPECT_EQ(ReadFile("A_vs_B_0000.txt"), "  1. x [02,02] \r\n  1. x [03,03] \r\n");
+  EXPECT_FALSE(fs::exists("C_vs_D_0000.txt"));
+}
+
+TEST_F(GameLogTest, UnsafeSeatNamesStayInTheCurrentDirectory) {
+  fs::create_directory("sub");
+  view.OnToggleLog();
+  ASSERT_TRUE(view.StartNewGame(Named("../sub/x", "a*b?c:d\\e")));
+  ClickSquare(view, 0, 0);
+  EXPECT_EQ(ReadFile(".._sub_x_vs_a_b_c_d_e_0000.txt"), "  1. x [00,00] \r\n");
+  EXPECT_TRUE(fs::is_empty("sub"));
+}
+
+TEST_F(GameLogTest, ALinkUnderAFreeNameIsSkippedNotWrittenThrough) {
+  fs::create_symlink("elsewhere.txt", "A_vs_B_0000.txt");  // dangling
+  view.OnToggleLog();
+  ASSERT_TRUE(view.StartNewGame(Named("A", "B")));
+  ClickSquare(view, 0, 0);
+  EXPECT_FALSE(fs::exists("elsewhere.txt"));
+  EXPECT_EQ(ReadFile("A_vs_B_0001.txt"), "  1. x [00,00] \r\n");
+}
+
+TEST_F(GameLogTest, ALogThatCannotBeCreatedEndsTheProgram) {
+  // Names too long for one file name: the file cannot be created.
+  view.OnToggleLog();
+  EXPECT_FALSE(view.StartNewGame(Named(std::string(200, 'a'), std::string(200, 'b'))));
+  ASSERT_EQ(boxes.asked.size(), 1u);
+  EXPECT_EQ(boxes.asked[0].text, "Nemuzu otevrit logovaci soubor");
+  EXPECT_EQ(boxes.asked[0].caption, "Chyba");
+  EXPECT_EQ(boxes.asked[0].buttons, MsgButtons::Ok);
+  EXPECT_TRUE(IsQuitRequested());
+  EXPECT_FALSE(view.Flow().IsRunning());
+  EXPECT_TRUE(fs::is_empty(fs::current_path()));
+}
+
+TEST(GameLogName, SafePartsAndNumbers) {
+  struct Case { const char* first; const char* second; int n; const char* file; } cases[] = {
+      {"Hráč1", "CPU", 0, "Hráč1_vs_CPU_0000.txt"},
+      {"A", "B", 12345, "A_vs_B_12345.txt"},
+      {"a/b", "c\\d", 7, "a_b_vs_c_d_0007.txt"},
+      {"<x>", "\"|\t", 1, "_x__vs_____0001.txt"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CGameLog::FileNameFor(c.first, c.second, c.n), c.file);
+}
+
+}  // namespace

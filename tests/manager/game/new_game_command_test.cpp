@@ -1,0 +1,121 @@
+// The New game command through the real New game dialog, clicked as a person
+// clicks it: cancelled, confirmed with a computer seat, and a network seat whose
+// connection is abandoned.
+#include "support/GameTestSupport.h"
+
+#include "dialogs/CNewGameDlg.h"
+#include "dialogs/control_id.h"
+#include "net/CChatDlg.h"
+#include "net/CConnectDlg.h"
+#include "net/CNetSession.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Calls `act` with the first modal dialog of type T that shows up (polled from
+// the dialog's own event loop).
+template <class T>
+void WhenShown(std::function<void(T*)> act, int triesLeft = 500) {
+  QTimer::singleShot(10, [act, triesLeft] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      act(dialog);
+    } else if (triesLeft > 0) {
+      WhenShown<T>(act, triesLeft - 1);
+    } else {
+      ADD_FAILURE() << "no dialog appeared";
+    }
+  });
+}
+
+void Click(QWidget* dialog, int id) {
+  auto* button = FindControl<QAbstractButton>(dialog, id);
+  ASSERT_NE(button, nullptr) << "control " << id;
+  QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+}
+
+class NewGameCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ShowView(view); }
+  TempWorkDir dir;
+  ScriptedBoxes boxes;
+  CGameView view;
+};
+
+TEST_F(NewGameCommandTest, CancelledDialogLeavesTheGameAsItWas) {
+  NewGameSettings settings;
+  settings.name1 = "Anna";
+  ASSERT_TRUE(view.StartNewGame(settings));
+  ClickSquare(view, 7, 7);
+  WhenShown<CNewGameDlg>([](CNewGameDlg* dlg) {
+    Click(dlg, CNewGameDlg::IDC_KIND1_COMPUTER);  // changed, then thrown away
+    Click(dlg, IDCANCEL);
+  });
+  view.OnNewGame();
+  EXPECT_TRUE(view.Flow().IsRunning());
+  EXPECT_EQ(view.BoardWnd().GetCell(7, 7), SIDE_X);
+  EXPECT_EQ(view.MoveList().count(), 1);
+  EXPECT_EQ(PanelTextAt(view, 475, 3), "Anna");
+  EXPECT_EQ(view.TurnMarkerSide(), SIDE_O);
+  ClickSquare(view, 8, 8);  // the game goes on
+  EXPECT_EQ(view.BoardWnd().GetCell(8, 8), SIDE_O);
+  EXPECT_TRUE(boxes.asked.empty());
+}
+
+TEST_F(NewGameCommandTest, PresetsStartPersonAgainstPersonAndAComputerSeatMovesAtOnce) {
+  WhenShown<CNewGameDlg>([](CNewGameDlg* dlg) {
+    EXPECT_EQ(FindControl<QLineEdit>(dlg, CNewGameDlg::IDC_NAME1)->text().toStdString(), "Hráč1");
+    EXPECT_EQ(FindControl<QLineEdit>(dlg, CNewGameDlg::IDC_WIDTH)->text().toStdString(), "20");
+    Click(dlg, CNewGameDlg::IDC_KIND1_COMPUTER);
+    Click(dlg, IDOK);
+  });
+  view.OnNewGame();
+  ASSERT_TRUE(view.Flow().IsRunning());
+  EXPECT_EQ(PanelTextAt(view, 475, 3), "CPU");
+  EXPECT_EQ(PanelTextAt(view, 475, 67), "Hráč2");
+  // The computer (X, first seat) opened near the middle; the person is to move.
+  ASSERT_EQ(view.BoardWnd().StoneCount(), 1);
+  int x = -1, y = -1;
+  for (int i = 0; i < 20 * 20; ++i)
+    if (view.BoardWnd().GetCell(i % 20, i / 20) == SIDE_X) x = i % 20, y = i / 20;
+  EXPECT_GE(x, 10);
+  EXPECT_LE(x, 14);
+  EXPECT_GE(y, 10);
+  EXPECT_LE(y, 14);
+  EXPECT_EQ(view.TurnMarkerSide(), SIDE_O);
+  EXPECT_EQ(view.Flow().StartsRuleValue(), STARTS_ALTERNATE);
+  EXPECT_EQ(view.Flow().TimeLimit(), NO_TIME_LIMIT);
+}
+
+TEST_F(NewGameCommandTest, AbandonedNetworkSetUpStartsNoGame) {
+  // A port of our own that nobody answers on: the client keeps trying until the
+  // user gives up.
+  QTcpServer probe;
+  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+  const quint16 port = probe.serverPort();
+  probe.close();
+  view.NetSession().SetPort(port);
+
+  NewGameSettings settings;
+  ASSERT_TRUE(view.StartNewGame(settings));
+  ClickSquare(view, 3, 3);
+  WhenShown<CNewGameDlg>([](CNewGameDlg* dlg) {
+    Click(dlg, CNewGameDlg::IDC_CLIENT);  // the second seat becomes the network seat
+    WhenShown<CConnectDlg>([](CConnectDlg* connect) { connect->reject(); });
+    Click(dlg, IDOK);
+  });
+  view.OnNewGame();
+  EXPECT_FALSE(view.Flow().IsRunning());
+  EXPECT_FALSE(view.IsNetworkGame());
+  ClickSquare(view, 4, 4);  // no game: nothing happens
+  EXPECT_EQ(view.BoardWnd().GetCell(4, 4), 0);
+}
+
+}  // namespace

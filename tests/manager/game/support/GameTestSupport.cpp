@@ -1,0 +1,98 @@
+// Helpers of the game window tests (see GameTestSupport.h).
+#include "GameTestSupport.h"
+
+#include "platform/QuitRequest.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+ScriptedBoxes::ScriptedBoxes() {
+  ResetQuitRequest();
+  SetQuitHandler([] {});
+  SetMessageAnswerer([this](const MessageRequest& request) {
+    asked.push_back(request);
+    if (answer) return answer(request);
+    return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+  });
+}
+
+ScriptedBoxes::~ScriptedBoxes() {
+  SetMessageAnswerer({});
+  SetQuitHandler({});
+  ResetQuitRequest();
+}
+
+TempWorkDir::TempWorkDir() : m_previous(std::filesystem::current_path()) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tolvarine-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  m_path = pattern;
+  std::filesystem::current_path(m_path);
+}
+
+TempWorkDir::~TempWorkDir() {
+  std::filesystem::current_path(m_previous);
+  std::error_code ignored;
+  std::filesystem::remove_all(m_path, ignored);
+}
+
+bool ScriptedSeat::StartTurn(CBoard* board, int side) {
+  m_pBoard = board;
+  m_nSide = side;
+  return true;
+}
+
+bool ScriptedSeat::GetMove(int* x, int* y, int) {
+  int marker = 0;
+  const auto here = reinterpret_cast<std::uintptr_t>(&marker);
+  lowestStack = std::min(lowestStack, here);
+  highestStack = std::max(highestStack, here);
+  ++moves;
+  return m_chooser(*m_pBoard, m_nSide, x, y);
+}
+
+bool FirstEmptySquare(const CBoard& board, int, int* x, int* y) {
+  for (int row = 0; row < board.Height(); ++row)
+    for (int column = 0; column < board.Width(); ++column)
+      if (board.GetCell(column, row) == CELL_EMPTY) {
+        *x = column;
+        *y = row;
+        return false;
+      }
+  return true;
+}
+
+void ShowView(CGameView& view) {
+  view.resize(620, 450);
+  view.show();
+  if (!QTest::qWaitForWindowExposed(&view)) throw std::runtime_error("view not exposed");
+}
+
+void ClickPixel(CGameView& view, int px, int py) {
+  QTest::mouseClick(&view.BoardWnd(), Qt::LeftButton, Qt::NoModifier, QPoint(px, py));
+}
+
+void ClickSquare(CGameView& view, int x, int y) { ClickPixel(view, 21 * x + 11, 21 * y + 11); }
+
+std::vector<std::string> MoveListLines(CGameView& view) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < view.MoveList().count(); ++i)
+    lines.push_back(view.MoveList().item(i)->text().toStdString());
+  return lines;
+}
+
+std::string PanelTextAt(const CGameView& view, int x, int y) {
+  for (const PanelText& t : view.PanelTexts())
+    if (t.pos == QPoint(x, y)) return t.text.toStdString();
+  return "";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}

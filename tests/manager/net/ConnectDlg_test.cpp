@@ -1,0 +1,159 @@
+// The connection dialog over real loopback sockets: server and client confirm, a second
+// client is turned away, a client started first connects once the server listens, an
+// address that is not dotted IPv4 never connects, and a busy port shows the bind message.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <memory>
+
+#include "dialogs/control_id.h"
+#include "net/CConnectDlg.h"
+#include "support/NetTestSupport.h"
+
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+class ConnectDlg : public ::testing::Test {
+ protected:
+  std::unique_ptr<CConnectDlg> Open(bool server, const QString& address = "127.0.0.1") {
+    auto dlg = std::make_unique<CConnectDlg>(server, address, port);
+    dlg->show();
+    return dlg;
+  }
+  static bool WaitConnected(const CConnectDlg& dlg) {
+    return QTest::qWaitFor(
+        [&] { return LabelText(&dlg, CConnectDlg::IDC_STATUS) == "Spojeni: Spojeno"; }, kWaitMs);
+  }
+  static bool WaitLogged(const CConnectDlg& dlg, const QString& line) {
+    return QTest::qWaitFor([&] { return ListLines(&dlg, CConnectDlg::IDC_LOG).contains(line); },
+                           kWaitMs);
+  }
+  static QPushButton* Ok(const CConnectDlg& dlg) { return FindControl<QPushButton>(&dlg, IDOK); }
+
+  quint16 port = FreePort();
+  CRecordedBoxes boxes;
+};
+
+TEST_F(ConnectDlg, ServerAndClientConnectAndHandOverTheirSockets) {
+  auto server = Open(true);
+  EXPECT_FALSE(Ok(*server)->isEnabled());
+  EXPECT_EQ(LabelText(server.get(), CConnectDlg::IDC_STATUS), "Spojeni: Rozpojeno");
+  EXPECT_EQ(LabelText(server.get(), CConnectDlg::IDC_WAITING), "Cekame na spojeni");
+  auto client = Open(false);
+  ASSERT_TRUE(WaitConnected(*server));
+  ASSERT_TRUE(WaitConnected(*client));
+  EXPECT_TRUE(Ok(*server)->isEnabled());
+  EXPECT_TRUE(Ok(*client)->isEnabled());
+  EXPECT_EQ(ListLines(server.get(), CConnectDlg::IDC_LOG),
+            (QStringList{"Server ceka na spojeni", "FD_ACCEPT obdrzeno"}));
+  EXPECT_EQ(ListLines(client.get(), CConnectDlg::IDC_LOG),
+            (QStringList{"Client se zkousi pripojit.", "FD_CONNECT obdrzeno"}));
+  // The bar keeps moving in steps of ten while the dialog waits.
+  const int before = FindControl<QProgressBar>(server.get(), CConnectDlg::IDC_PROGRESS)->value();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return FindControl<QProgressBar>(server.get(), CConnectDlg::IDC_PROGRESS)->value() ==
+               (before + 10 > 100 ? 0 : before + 10);
+      },
+      kWaitMs));
+
+  Ok(*server)->click();
+  Ok(*client)->click();
+  EXPECT_EQ(server->result(), QDialog::Accepted);
+  std::unique_ptr<QTcpSocket> serverSide(server->TakeSocket());
+  std::unique_ptr<QTcpSocket> clientSide(client->TakeSocket());
+  ASSERT_TRUE(serverSide && clientSide);
+  server.reset();  // the dialogs are gone; the sockets live on
+  client.reset();
+  clientSide->write("ping");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return serverSide->bytesAvailable() == 4; }, kWaitMs));
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(ConnectDlg, ASecondClientIsLoggedAndNeverAccepted) {
+  auto server = Open(true);
+  auto first = Open(false);
+  ASSERT_TRUE(WaitConnected(*server));
+  ASSERT_TRUE(WaitConnected(*first));
+  auto second = Open(false);
+  EXPECT_TRUE(WaitLogged(*server, "Error:Klient je jiz pripojen"));
+  // The second client learns at once that nobody will talk to it.
+  EXPECT_TRUE(WaitLogged(*second, "FD_CLOSE obdrzeno"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Ok(*second)->isEnabled(); }, kWaitMs));
+  EXPECT_FALSE(ListLines(server.get(), CConnectDlg::IDC_LOG).contains("FD_CLOSE obdrzeno"));
+
+  Ok(*server)->click();
+  Ok(*first)->click();
+  std::unique_ptr<QTcpSocket> serverSide(server->TakeSocket());
+  std::unique_ptr<QTcpSocket> firstSide(first->TakeSocket());
+  ASSERT_TRUE(serverSide && firstSide);
+  EXPECT_EQ(serverSide->peerPort(), firstSide->localPort());
+}
+
+TEST_F(ConnectDlg, TheOnlyClientLeavingBeforeOkLetsTheServerTakeTheNext) {
+  auto server = Open(true);
+  auto first = Open(false);
+  ASSERT_TRUE(WaitConnected(*server));
+  FindControl<QPushButton>(first.get(), IDCANCEL)->click();
+  EXPECT_EQ(first->result(), QDialog::Rejected);
+  first.reset();
+  EXPECT_TRUE(WaitLogged(*server, "FD_CLOSE obdrzeno"));
+  EXPECT_FALSE(Ok(*server)->isEnabled());
+  EXPECT_EQ(LabelText(server.get(), CConnectDlg::IDC_STATUS), "Spojeni: Rozpojeno");
+  EXPECT_EQ(server->TakeSocket(), nullptr);
+
+  auto next = Open(false);
+  EXPECT_TRUE(WaitConnected(*next));
+  EXPECT_TRUE(WaitConnected(*server));
+  EXPECT_TRUE(Ok(*server)->isEnabled());
+}
+
+TEST_F(ConnectDlg, AClientStartedFirstConnectsOnceTheServerListens) {
+  auto client = Open(false);
+  QTest::qWait(1300);  // at least one refused attempt and one retry
+  EXPECT_EQ(LabelText(client.get(), CConnectDlg::IDC_STATUS), "Spojeni: Rozpojeno");
+  EXPECT_FALSE(Ok(*client)->isEnabled());
+  auto server = Open(true);
+  EXPECT_TRUE(WaitConnected(*client));
+  EXPECT_TRUE(WaitConnected(*server));
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(ConnectDlg, AnAddressThatIsNotDottedIPv4NeverConnects) {
+  auto server = Open(true);
+  for (const QString address : {"localhost", "127.1", "0x7f.0.0.1", "127.0.0.1.5",
+                                " 127.0.0.1", "::1", "", "256.0.0.1"}) {
+    boxes.texts.clear();
+    auto client = Open(false, address);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.empty(); }, kWaitMs)) << address.toStdString();
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{
+                               "Chyba při pokusu o spojení se vzdálenou stanicí " +
+                               address.toStdString()});
+    QTest::qWait(100);
+    EXPECT_FALSE(Ok(*client)->isEnabled());
+    EXPECT_EQ(LabelText(client.get(), CConnectDlg::IDC_STATUS), "Spojeni: Rozpojeno");
+    FindControl<QPushButton>(client.get(), IDCANCEL)->click();
+    EXPECT_EQ(client->result(), QDialog::Rejected);
+  }
+  EXPECT_FALSE(ListLines(server.get(), CConnectDlg::IDC_LOG).contains("FD_ACCEPT obdrzeno"));
+}
+
+TEST_F(ConnectDlg, ABusyPortShowsTheBindMessageAndMinimisesTheDialog) {
+  QTcpServer squatter;
+  ASSERT_TRUE(squatter.listen(QHostAddress::AnyIPv4, port));
+  auto server = Open(true);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.empty(); }, kWaitMs));
+  EXPECT_EQ(boxes.texts,
+            std::vector<std::string>{"Chyba při napojení naslouchacího socketu k rozsahu adres."});
+  EXPECT_TRUE(server->windowState() & Qt::WindowMinimized);
+  EXPECT_TRUE(server->isVisible());
+  EXPECT_FALSE(Ok(*server)->isEnabled());
+}
+
+}  // namespace

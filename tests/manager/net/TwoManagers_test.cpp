@@ -1,0 +1,136 @@
+// Two real game windows in one process, joined over loopback through the New game steps:
+// the hellos rename the remote seats in both panels, a whole game is played by clicks on
+// both sides with every stone mirrored, chat lines show on both sides, and closing one
+// window writes the leave line at the other.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "dialogs/control_id.h"
+#include "game/CBoard.h"
+#include "game/CGameView.h"
+#include "game/NewGameSettings.h"
+#include "net/CChatDlg.h"
+#include "net/CNetSession.h"
+#include "support/NetTestSupport.h"
+
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+std::unique_ptr<CGameView> ShownView(quint16 port) {
+  auto view = std::make_unique<CGameView>();
+  view->resize(620, 450);
+  view->show();
+  view->NetSession().SetPort(port);
+  return view;
+}
+
+void ClickSquare(CGameView& view, int x, int y) {
+  QTest::mouseClick(&view.BoardWnd(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(21 * x + 11, 21 * y + 11));
+}
+
+QString PanelAt(const CGameView& view, int x, int y) {
+  for (const PanelText& t : view.PanelTexts())
+    if (t.pos == QPoint(x, y)) return t.text;
+  return {};
+}
+
+QStringList ChatLines(CGameView& view) {
+  CChatDlg* chat = view.NetSession().ChatWindow();
+  return chat ? ListLines(chat, CChatDlg::IDC_LIST) : QStringList();
+}
+
+bool SameBoards(CGameView& a, CGameView& b) {
+  for (int x = 0; x < 20; ++x)
+    for (int y = 0; y < 20; ++y)
+      if (a.BoardWnd().GetCell(x, y) != b.BoardWnd().GetCell(x, y)) return false;
+  return true;
+}
+
+class TwoManagers : public ::testing::Test {
+ protected:
+  // The server's user keeps the second seat; the client's user the first.
+  void StartNetworkGame() {
+    NewGameSettings atServer;
+    atServer.kind1 = PLAYER_NETWORK;
+    atServer.name2 = "Serverák";
+    atServer.serverClient = 0;
+    atServer.startsRule = 0;
+    NewGameSettings atClient;
+    atClient.kind2 = PLAYER_NETWORK;
+    atClient.name1 = "Klientka";
+    atClient.serverClient = 1;
+    atClient.startsRule = 0;
+
+    CDialogConfirmer confirmer;
+    bool clientStarted = false;
+    QTimer::singleShot(0, [&] { clientStarted = client->StartNewGame(atClient); });
+    ASSERT_TRUE(server->StartNewGame(atServer));
+    ASSERT_TRUE(clientStarted);
+    ASSERT_TRUE(server->IsNetworkGame());
+    ASSERT_TRUE(client->IsNetworkGame());
+  }
+
+  // A click at one manager, and the stone it placed shown at the other.
+  void Play(CGameView& mover, CGameView& peer, int x, int y) {
+    ClickSquare(mover, x, y);
+    ASSERT_NE(mover.BoardWnd().GetCell(x, y), CELL_EMPTY) << x << "," << y;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SameBoards(mover, peer); }, kWaitMs))
+        << "stone " << x << "," << y << " not mirrored";
+  }
+
+  quint16 port = FreePort();
+  CRecordedBoxes boxes;
+  std::unique_ptr<CGameView> server = ShownView(port);
+  std::unique_ptr<CGameView> client = ShownView(port);
+};
+
+TEST_F(TwoManagers, PlayAWholeGameChatAndLeave) {
+  StartNetworkGame();
+  EXPECT_EQ(server->windowTitle(), "Tolvarine server");
+  EXPECT_EQ(client->windowTitle(), "Tolvarine klient");
+
+  // Each panel shows the other user's name once its hello has arrived.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return PanelAt(*server, 475, 3) == "Klientka"; }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return PanelAt(*client, 475, 67) == "Serverák"; }, kWaitMs));
+  EXPECT_EQ(PanelAt(*server, 475, 67), "Serverák");
+  EXPECT_EQ(PanelAt(*client, 475, 3), "Klientka");
+  EXPECT_EQ(ChatLines(*server).front(), "Hrac 1 vstoupil do hry");
+  EXPECT_EQ(ChatLines(*client).front(), "Hrac 2 vstoupil do hry");
+
+  // The client's user (X) starts; the server's user cannot move for them.
+  ClickSquare(*server, 10, 10);
+  EXPECT_EQ(server->BoardWnd().GetCell(10, 10), CELL_EMPTY);
+  for (int i = 0; i < 4; ++i) {
+    Play(*client, *server, 5 + i, 5);
+    Play(*server, *client, 5 + i, 6);
+  }
+  // X's fifth stone: both managers see the five and ask their own user.
+  ClickSquare(*client, 9, 5);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, kWaitMs));
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"X vyhral .Chcete hrat dalsi hru ?",
+                                                   "X vyhral .Chcete hrat dalsi hru ?"}));
+  EXPECT_EQ(PanelAt(*server, 450, 195), "1 : 0");
+  EXPECT_EQ(PanelAt(*client, 450, 195), "1 : 0");
+
+  // Chat: the sender's own line, and the receiver's window brought back.
+  client->NetSession().ChatWindow()->showMinimized();
+  server->NetSession().ChatWindow()->findChild<QLineEdit*>()->setText("Gratuluju!");
+  FindControl<QPushButton>(server->NetSession().ChatWindow(), CChatDlg::IDC_SEND)->click();
+  EXPECT_EQ(ChatLines(*server).back(), "Serverák Gratuluju!");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ChatLines(*client).back() == "Serverák Gratuluju!"; },
+                              kWaitMs));
+  EXPECT_FALSE(client->NetSession().ChatWindow()->windowState() & Qt::WindowMinimized);
+
+  client.reset();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ChatLines(*server).back() == "Hrac 1 opustil hru."; },
+                              kWaitMs));
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// Helpers of the network tests: a free loopback port, message boxes answered and
+// recorded, the connection dialogs confirmed as a person would, and the texts of list
+// and label controls.
+#pragma once
+
+#include <QStringList>
+#include <QObject>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// A port nobody listens on right now, chosen by the system.
+quint16 FreePort();
+
+// Answers every message box with OK (or Yes) and keeps its text.
+class CRecordedBoxes {
+ public:
+  CRecordedBoxes();
+  ~CRecordedBoxes();
+  std::vector<std::string> texts;
+};
+
+// While alive, clicks "Ok" of the innermost open connection dialog as soon as it is
+// enabled, the way a user confirms once "Spojeni: Spojeno" shows.
+class CDialogConfirmer : public QObject {
+ public:
+  CDialogConfirmer();
+
+ private:
+  QTimer m_timer;
+};
+
+// The lines of the list control with the id, a direct child of parent.
+QStringList ListLines(const QWidget* parent, int id);
+// The text of the label with the id.
+QString LabelText(const QWidget* parent, int id);

@@ -1,0 +1,159 @@
+// The main frame under the offscreen platform: its minimum size, menu, Ctrl+N, the
+// toolbar's disabled buttons, the About box and the status bar's first pane.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "../dialogs/support/dialog_script.h"
+#include "dialogs/CAboutDlg.h"
+#include "dialogs/CNewGameDlg.h"
+#include "game/CGameView.h"
+#include "game/CMainFrame.h"
+#include "net/CIPAddressDlg.h"
+
+namespace {
+using F = CMainFrame;
+
+class MainFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  }
+  QToolButton* ToolButton(int id) {
+    return qobject_cast<QToolButton*>(frame.ToolBar()->widgetForAction(frame.Action(id)));
+  }
+
+  PlayFolder folder;  // a New game dialog reads the folder's "ai"
+  ScriptedMessages messages;
+  CMainFrame frame;
+};
+
+TEST_F(MainFrame, CannotBeMadeSmallerThan620By525AndThenShowsBoardAndPanel) {
+  EXPECT_EQ(frame.windowTitle(), "Tolvarine");
+  frame.resize(300, 200);
+  EXPECT_GE(frame.width(), F::MIN_WIDTH);
+  EXPECT_GE(frame.height(), F::MIN_HEIGHT);
+  CGameView* view = frame.GameView();
+  const QRect shown = view->rect();
+  EXPECT_TRUE(shown.contains(view->BoardWnd().geometry())) << "board cut off";
+  EXPECT_TRUE(shown.contains(view->MoveList().geometry())) << "move list cut off";
+  EXPECT_GE(shown.width(), 580);  // the panel's texts and the list end at x = 580
+}
+
+TEST_F(MainFrame, MenuCommandsAndAccelerator) {
+  const struct {
+    QString menu;
+    QStringList items;  // "-" is a separator
+  } menus[] = {
+      {QStringLiteral("&Hra"), {QStringLiteral("Nová hra"), "Logovat", "-", "&Konec"}},
+      {QStringLiteral("Zobrazit"), {"Chat"}},
+      {QStringLiteral("&Nápověda"), {"Ukaz IP adresu", "-", "&O programu."}},
+  };
+  const QList<QAction*> bar = frame.menuBar()->actions();
+  ASSERT_EQ(bar.size(), 3);
+  for (int m = 0; m < 3; ++m) {
+    EXPECT_EQ(bar[m]->text(), menus[m].menu);
+    QStringList items;
+    for (QAction* item : bar[m]->menu()->actions()) items << (item->isSeparator() ? "-" : item->text());
+    EXPECT_EQ(items, menus[m].items);
+  }
+  EXPECT_EQ(frame.Action(F::ID_GAME_NEW)->shortcut(), QKeySequence("Ctrl+N"));
+  EXPECT_EQ(frame.Action(F::ID_APP_EXIT)->shortcut(), QKeySequence("Alt+F4"));
+}
+
+TEST_F(MainFrame, CtrlNOpensTheNewGameDialog) {
+  bool opened = false;
+  DriveModal<CNewGameDlg>(
+      &frame,
+      [&](CNewGameDlg* dlg) {
+        opened = true;
+        EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Nová hra"));
+        ClickId(dlg, IDCANCEL);
+      },
+      [&] { QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier); });
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(frame.GameView()->Flow().IsRunning());
+}
+
+TEST_F(MainFrame, NewGameFromTheMenuStartsAGame) {
+  DriveModal<CNewGameDlg>(
+      &frame, [](CNewGameDlg* dlg) { ClickId(dlg, IDOK); },
+      [&] { frame.Action(F::ID_GAME_NEW)->trigger(); });
+  EXPECT_TRUE(frame.GameView()->Flow().IsRunning());
+}
+
+TEST_F(MainFrame, ToolbarServesOnlyAbout) {
+  for (int id : {F::ID_EDIT_CUT, F::ID_EDIT_COPY, F::ID_EDIT_PASTE, F::ID_FILE_PRINT}) {
+    SCOPED_TRACE(id);
+    QToolButton* button = ToolButton(id);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);  // does nothing, opens nothing
+    EXPECT_EQ(frame.findChild<CAboutDlg*>(), nullptr);
+  }
+  QStringList order;
+  for (QAction* action : frame.ToolBar()->actions()) order << (action->isSeparator() ? "-" : action->text());
+  EXPECT_EQ(order, QStringList({"Cut", "Copy", "Paste", "-", "Print", "-", QStringLiteral("&O programu.")}));
+
+  QToolButton* about = ToolButton(F::ID_APP_ABOUT);
+  ASSERT_TRUE(about->isEnabled());
+  DriveModal<CAboutDlg>(
+      &frame,
+      [](CAboutDlg* box) {
+        EXPECT_EQ(box->windowTitle(), "About Tolvarine");
+        EXPECT_EQ(FindControl<QLabel>(box, CAboutDlg::IDC_VERSION)->text(), "Tolvarine Version 0.3");
+        ClickId(box, IDOK);
+        EXPECT_FALSE(box->isVisible());
+      },
+      [&] { QTest::mouseClick(about, Qt::LeftButton); });
+}
+
+TEST_F(MainFrame, LogToggleCarriesItsCheckMark) {
+  QAction* log = frame.Action(F::ID_GAME_LOG);
+  ASSERT_TRUE(log->isCheckable());
+  EXPECT_FALSE(log->isChecked());
+  log->trigger();
+  EXPECT_TRUE(frame.GameView()->IsLogEnabled());
+  EXPECT_TRUE(log->isChecked());
+  log->trigger();
+  EXPECT_FALSE(frame.GameView()->IsLogEnabled());
+  EXPECT_FALSE(log->isChecked());
+}
+
+TEST_F(MainFrame, NetworkCommandsReachTheGameWindow) {
+  // "Ukaz IP adresu": the own-address dialog, or its message when the machine has no
+  // address another manager could reach.
+  bool shown = false;
+  QObject guard;
+  QTimer::singleShot(0, &guard, [&] {
+    if (auto* dlg = frame.findChild<CIPAddressDlg*>(); dlg && dlg->isVisible()) {
+      shown = true;
+      dlg->accept();
+    }
+  });
+  frame.Action(F::ID_SHOW_ADDRESS)->trigger();
+  if (!shown) {
+    ASSERT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(messages.asked[0].text, "Chyba pri ziskavani lokalni adresy.");
+  }
+  // "Chat" without a network game: there is no chat window, nothing happens.
+  frame.Action(F::ID_VIEW_CHAT)->trigger();
+  EXPECT_EQ(frame.findChild<QDialog*>(), nullptr);
+}
+
+TEST_F(MainFrame, StatusBarShowsTheSquareUnderTheMouse) {
+  EXPECT_EQ(frame.StatusText(), "Tolvarine 0.3");
+  CBoardWnd& board = frame.GameView()->BoardWnd();
+  QTest::mouseMove(&board, QPoint(2, 30));
+  EXPECT_EQ(frame.StatusText(), "[ 0, 1]");
+  QTest::mouseMove(&board, QPoint(22, 30));  // a grid line
+  EXPECT_EQ(frame.StatusText(), "     ");
+}
+}  // namespace

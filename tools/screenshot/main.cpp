@@ -1,0 +1,89 @@
+// Makes the README's screenshot: starts the main window on the offscreen platform in a
+// scratch folder, starts a game of a person against the built-in computer through the
+// New game dialog, clicks a few squares, and saves the window as a PNG.
+//   tolvarine_screenshot [output.png]      (default docs/screenshot.png)
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "dialogs/CNewGameDlg.h"
+#include "dialogs/control_id.h"
+#include "game/BoardGeometry.h"
+#include "game/CGameView.h"
+#include "game/CMainFrame.h"
+#include "platform/MessageBox.h"
+
+namespace {
+// Answers the New game dialog the way a person would: "Počítač" for the second seat.
+void ChooseComputerOpponent(CMainFrame& frame) {
+  auto* dlg = frame.findChild<CNewGameDlg*>();
+  if (dlg == nullptr) return;
+  FindControl<QRadioButton>(dlg, CNewGameDlg::IDC_KIND2_COMPUTER)->click();
+  FindControl<QPushButton>(dlg, IDOK)->click();
+}
+
+QPoint SquareCentre(int x, int y) {
+  return QPoint(1 + SQUARE_PIXELS * x + SQUARE_PIXELS / 2, 1 + SQUARE_PIXELS * y + SQUARE_PIXELS / 2);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+  const QPointF global = target->mapToGlobal(QPointF(at));
+  QMouseEvent event(type, QPointF(at), global, button, type == QEvent::MouseMove ? Qt::NoButton : button,
+                    Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+// A left click on the first still empty square of `wanted`.
+void ClickFirstEmpty(CBoardWnd& board, std::initializer_list<QPoint> wanted) {
+  for (QPoint square : wanted) {
+    if (board.GetCell(square.x(), square.y()) != CELL_EMPTY) continue;
+    SendMouse(&board, QEvent::MouseButtonPress, SquareCentre(square.x(), square.y()), Qt::LeftButton);
+    SendMouse(&board, QEvent::MouseButtonRelease, SquareCentre(square.x(), square.y()), Qt::LeftButton);
+    return;
+  }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QString output = QDir::current().absoluteFilePath(argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                                                   : QStringLiteral("docs/screenshot.png"));
+  QDir().mkpath(QFileInfo(output).path());
+  // The game may write exchange files or a log: keep them out of the project.
+  QTemporaryDir scratch;
+  QDir::setCurrent(scratch.path());
+
+  // Nobody is there to answer a box: say what it asked and take its first answer.
+  SetMessageAnswerer([](const MessageRequest& request) {
+    std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
+    return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+  });
+
+  CMainFrame frame;
+  frame.show();
+  QTimer::singleShot(0, &frame, [&frame] { ChooseComputerOpponent(frame); });
+  frame.Action(CMainFrame::ID_GAME_NEW)->trigger();
+
+  CBoardWnd& board = frame.GameView()->BoardWnd();
+  ClickFirstEmpty(board, {{9, 9}, {10, 10}, {9, 11}});
+  ClickFirstEmpty(board, {{10, 9}, {8, 10}, {11, 11}});
+  ClickFirstEmpty(board, {{11, 9}, {8, 8}, {12, 12}});
+  ClickFirstEmpty(board, {{8, 10}, {12, 9}, {7, 7}});
+  SendMouse(&board, QEvent::MouseMove, SquareCentre(12, 9), Qt::NoButton);
+  QApplication::processEvents();
+
+  if (!frame.grab().save(output, "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
+    return 1;
+  }
+  std::printf("%s\n", qPrintable(output));
+  return 0;
+}
