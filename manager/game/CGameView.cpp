@@ -26,8 +26,11 @@ const QColor kBlue(0, 0, 255);
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-void DrawCross(QPainter& painter, int left, int top) {
+// The cross of the 10 x 10 box at corner (its lines end one pixel short).
+void DrawCross(QPainter& painter, const QPoint& corner) {
   painter.setPen(QPen(kRed, 3));
+  const int left = corner.x();
+  const int top = corner.y();
   painter.drawLine(left, top, left + 9, top + 9);
   painter.drawLine(left, top + 10, left + 9, top + 1);
 }
@@ -76,18 +79,13 @@ bool CGameView::StartNewGame(const NewGameSettings& settings) {
     return false;
   }
   m_bNetworkGame = false;
-  // The old seats go first (the second, then the first).
-  StopClockTimer();
-  m_flow.SetSeats(nullptr, nullptr);
-  m_flow.SetSeats(CreateSeat(settings.kind1, settings.name1, settings.aiInterface),
-                  CreateSeat(settings.kind2, settings.name2, settings.aiInterface));
-  m_flow.SetStartsRule(settings.startsRule);
-  m_flow.SetTimeLimit(settings.TimeLimit());
+  ReplaceSeats(CreateSeat(settings.kind1, settings.name1, settings.aiInterface),
+               CreateSeat(settings.kind2, settings.name2, settings.aiInterface), settings);
 
-  m_bServer = settings.serverClient == 0;
   if (settings.kind1 == PLAYER_NETWORK || settings.kind2 == PLAYER_NETWORK) {
+    const bool server = settings.serverClient == 0;  // no choice counts as client
     m_pNet->Close();
-    if (!m_pNet->SetupNetworkGame(m_bServer, QString::fromStdString(settings.serverAddress))) {
+    if (!m_pNet->SetupNetworkGame(server, QString::fromStdString(settings.serverAddress))) {
       update();  // no game is running now
       return false;
     }
@@ -98,12 +96,18 @@ bool CGameView::StartNewGame(const NewGameSettings& settings) {
 
 bool CGameView::StartSeries(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second,
                             const NewGameSettings& settings) {
+  ReplaceSeats(std::move(first), std::move(second), settings);
+  return BeginGames(settings);
+}
+
+// The seats of the game in progress are deleted (the second, then the first);
+// until the new series begins no game runs.
+void CGameView::ReplaceSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second,
+                             const NewGameSettings& settings) {
   StopClockTimer();
-  m_flow.SetSeats(nullptr, nullptr);
   m_flow.SetSeats(std::move(first), std::move(second));
   m_flow.SetStartsRule(settings.startsRule);
   m_flow.SetTimeLimit(settings.TimeLimit());
-  return BeginGames(settings);
 }
 
 bool CGameView::BeginGames(const NewGameSettings& settings) {
@@ -197,8 +201,8 @@ int CGameView::TurnMarkerSide() const {
 
 void CGameView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  DrawCross(painter, 450, 5);
-  DrawRing(painter, QRect(450, 70, 12, 12));
+  DrawCross(painter, panel::X_SYMBOL);
+  DrawRing(painter, panel::O_SYMBOL);
 
   painter.setPen(Qt::black);
   painter.setBackgroundMode(Qt::OpaqueMode);
@@ -208,8 +212,8 @@ void CGameView::paintEvent(QPaintEvent*) {
   painter.setBackgroundMode(Qt::TransparentMode);
 
   const int side = TurnMarkerSide();
-  if (side == SIDE_X) DrawCross(painter, 518, 148);
-  if (side == SIDE_O) DrawRing(painter, QRect(515, 146, 12, 12));
+  if (side == SIDE_X) DrawCross(painter, panel::TURN_CROSS);
+  if (side == SIDE_O) DrawRing(painter, panel::TURN_RING);
 }
 
 // The panel is painted from the game's state, so each of these repaints at once

@@ -86,14 +86,15 @@ class CGameView : public QWidget, private IGameFlowView {
   void StartClockTimer();
   void StopClockTimer();
   void AddMoveLine(const MoveRecord& record);
+  void ReplaceSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second,
+                    const NewGameSettings& settings);
   bool BeginGames(const NewGameSettings& settings);
 
   CBoardWnd* m_wndBoard;
   QListWidget* m_wndMoveList;
   CGameFlow m_flow;
   CNetSession* m_pNet;
-  bool m_bNetworkGame = false;
-  bool m_bServer = true;
+  bool m_bNetworkGame = false;  // local moves are sent to the peer
   bool m_bSeriesShown = false;
   bool m_bLogEnabled = false;
   int m_nTimerId = 0;

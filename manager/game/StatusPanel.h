@@ -1,6 +1,7 @@
 // Fixed layout of the status panel beside the board, in game window pixels.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 
 namespace panel {
@@ -17,12 +18,19 @@ inline constexpr int SERIES_LABEL_Y = 175;
 inline constexpr int SCORE_Y = 195;
 inline constexpr int MOVES_LABEL_Y = 215;
 
+// The side symbols: the top-left corner of X's cross, the box of O's ring.
+inline constexpr QPoint X_SYMBOL(450, 5);
+inline constexpr QRect O_SYMBOL(450, 70, 12, 12);
+// The turn marker after "Na tahu:": X's cross or O's ring.
+inline constexpr QPoint TURN_CROSS(518, 148);
+inline constexpr QRect TURN_RING(515, 146, 12, 12);
+
 // The area one text line takes (wide enough for the longest text of the panel).
 inline QRect TextRect(int x, int y) { return QRect(x, y, 600 - x, 18); }
 // The area of the turn marker (cross or ring) after "Na tahu:".
-inline const QRect TURN_MARKER(513, 144, 18, 18);
+inline constexpr QRect TURN_MARKER(513, 144, 18, 18);
 // The move list.
-inline const QRect MOVE_LIST(450, 240, 130, 180);
+inline constexpr QRect MOVE_LIST(450, 240, 130, 180);
 // Everything right of the board.
-inline const QRect WHOLE(430, 0, 200, 240);
+inline constexpr QRect WHOLE(430, 0, 200, 240);
 }  // namespace panel

@@ -8,6 +8,9 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 // The computer seat, noting how deep the stack is whenever it moves.

@@ -5,6 +5,7 @@
 
 #include <QListWidget>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>

@@ -6,6 +6,7 @@
 #include "game/CPlayer.h"
 #include "platform/MessageBox.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
