@@ -19,11 +19,7 @@ namespace {
 QRect Rect(DialogPlace place) { return DialogRect(place.x, place.y, place.width, place.height); }
 }  // namespace
 
-void SetDialogFont(QWidget* dialog) {
-  QFont font(QStringLiteral("MS Sans Serif"), 8);
-  font.setStyleHint(QFont::SansSerif);
-  dialog->setFont(font);
-}
+void SetDialogFont(QWidget* dialog) { dialog->setFont(DialogFont()); }
 
 QGroupBox* AddGroupBox(QWidget* dialog, const QString& text, DialogPlace place) {
   auto* box = new QGroupBox(text, dialog);

@@ -14,7 +14,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-// The dialogs' font: 8-point "MS Sans Serif", or the nearest sans-serif face.
+// Gives a dialog the dialog font (DialogFont), which its dialog units are measured on.
 void SetDialogFont(QWidget* dialog);
 
 struct DialogPlace {

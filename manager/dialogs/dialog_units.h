@@ -1,12 +1,15 @@
-// Dialog layouts are laid out in dialog units of an 8-point "MS Sans Serif" dialog: one
-// horizontal unit is 6/4 pixel and one vertical unit 13/8 pixel, rounded to the nearest pixel.
+// Dialog layouts are given in dialog units of the dialogs' font: a horizontal unit is a
+// quarter of the font's average character width, a vertical unit an eighth of its height.
+// For 8-point "MS Sans Serif" at 96 dpi that is 6/4 and 13/8 pixel; a wider stand-in
+// font widens the dialogs with it, so that no text is cut off.
 #pragma once
 
+#include <QFont>
 #include <QRect>
 
-constexpr int DialogUnitsX(int units) { return (units * 6 + 2) / 4; }
-constexpr int DialogUnitsY(int units) { return (units * 13 + 4) / 8; }
+// The font every dialog uses: 8-point "MS Sans Serif", or the nearest sans-serif face.
+QFont DialogFont();
 
-inline QRect DialogRect(int x, int y, int width, int height) {
-  return QRect(DialogUnitsX(x), DialogUnitsY(y), DialogUnitsX(width), DialogUnitsY(height));
-}
+int DialogUnitsX(int units);
+int DialogUnitsY(int units);
+QRect DialogRect(int x, int y, int width, int height);
