@@ -1,22 +1,16 @@
 // The manager's own window messages as custom Qt event types, sent synchronously
-// with QCoreApplication::sendEvent. The names and numbers of the original window
-// messages are kept (WM_USER + n becomes QEvent::User + n).
+// with QCoreApplication::sendEvent (WM_USER + n becomes QEvent::User + n). Socket
+// events and chat lines travel by Qt signals and need none.
 #pragma once
 
 #include <QEvent>
 #include <QString>
 
 inline constexpr QEvent::Type WM_SET_STATUS_TEXT = QEvent::Type(QEvent::User + 1);
-inline constexpr QEvent::Type WM_CHAT_SEND = QEvent::Type(QEvent::User + 2);
 inline constexpr QEvent::Type WM_BOARD_CLICK = QEvent::Type(QEvent::User + 2);
 inline constexpr QEvent::Type WM_STONE_PLACED = QEvent::Type(QEvent::User + 3);
-inline constexpr QEvent::Type WM_NET_CLIENT = QEvent::Type(QEvent::User + 4);
-inline constexpr QEvent::Type WM_NET_SERVER = QEvent::Type(QEvent::User + 5);
-inline constexpr QEvent::Type WM_CONNECT_NOTIFY = QEvent::Type(QEvent::User + 5);
-inline constexpr QEvent::Type WM_LISTEN_NOTIFY = QEvent::Type(QEvent::User + 6);
 
-// A message that carries one text: WM_SET_STATUS_TEXT (the status bar's first
-// pane) and WM_CHAT_SEND (a typed chat line).
+// A message that carries one text: WM_SET_STATUS_TEXT (the status bar's first pane).
 class CTextEvent : public QEvent {
  public:
   CTextEvent(QEvent::Type type, QString text) : QEvent(type), m_strText(std::move(text)) {}

@@ -73,11 +73,7 @@ TEST(Tick, IsMonotonicMilliseconds) {
 TEST(WindowMessages, KeepTheirNumbersAndCarryTheirValues) {
   EXPECT_EQ(WM_SET_STATUS_TEXT, QEvent::User + 1);
   EXPECT_EQ(WM_BOARD_CLICK, QEvent::User + 2);
-  EXPECT_EQ(WM_CHAT_SEND, QEvent::User + 2);
   EXPECT_EQ(WM_STONE_PLACED, QEvent::User + 3);
-  EXPECT_EQ(WM_NET_CLIENT, QEvent::User + 4);
-  EXPECT_EQ(WM_NET_SERVER, QEvent::User + 5);
-  EXPECT_EQ(WM_LISTEN_NOTIFY, QEvent::User + 6);
   CParamEvent click(WM_BOARD_CLICK, 3, 4);
   EXPECT_EQ(click.WParam(), 3);
   EXPECT_EQ(click.LParam(), 4);
