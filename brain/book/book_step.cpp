@@ -97,7 +97,11 @@ bool BookStep(TMirdoState& s) {
 
   std::vector<TOResObj> results;
   bool playNow = false;
-  if (book.Lookup(results, PositionOnBoard(s))) ApplyAnswers(s, results, playNow);
+  const TOpenning position = PositionOnBoard(s);
+  // Only without a side to move can stones stand while the position holds none; a
+  // stored position without stones is never an answer to a board that has some.
+  if (position.StoneCount > 0 && book.Lookup(results, position))
+    ApplyAnswers(s, results, playNow);
 
   for (int k = 1; k <= CAND_COUNT; ++k) {
     TCandidate& c = s.cand[k];

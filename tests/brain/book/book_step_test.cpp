@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "book/book_step.h"
@@ -171,6 +172,20 @@ TEST_F(BookStepTest, NothingFoundLeavesTheScores) {
     for (int y = 0; y < BOARD_SIZE; ++y) ASSERT_EQ(s.Board[x][y].score, before.Board[x][y].score);
   EXPECT_EQ(s.cand[CAND_COUNT].score, -6000);
   EXPECT_EQ(s.cand[CAND_COUNT].refuted, 1);
+}
+
+// Without a side to move the stones on the board are nobody's, so the position holds
+// none; a stored position without stones must not answer it.
+TEST_F(BookStepTest, NoSideToMoveFindsNoStoredEmptyPosition) {
+  SetUpPosition(1);
+  s.sideToMove = s.currentSide = SIDE_NONE;
+  BookRecord empty = RecordFor({}, {}, {15, 15}, 9, 0);
+  ASSERT_EQ(std::tuple(empty.width, empty.height, empty.stoneCount), std::tuple(-5, -5, 0));
+  WriteBook("Mirdo.ob2", {empty});
+  const TMirdoState before = s;
+  EXPECT_FALSE(BookStep(s));
+  for (int x = 0; x < BOARD_SIZE; ++x)
+    for (int y = 0; y < BOARD_SIZE; ++y) ASSERT_EQ(s.Board[x][y].score, before.Board[x][y].score);
 }
 
 // "Mirdo.ob1" serves even stone counts and "Mirdo.ob2" odd ones, found in the working
