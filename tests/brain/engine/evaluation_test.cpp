@@ -95,6 +95,24 @@ TEST(EvaluateSquare, ValuesOfHandWorkedPositions) {
   }
 }
 
+// With no side to move (side 0) the windows of both colours count as own: an open
+// three of 'o' crossing one of 'x' is a double open three in attack, and nothing is
+// left for defence but the open directions.
+TEST(EvaluateSquare, NoSideCountsBothColoursAsOwn) {
+  auto s = NewState();
+  s->stoneCount = 4;
+  Put(*s, SIDE_O, {{11, 10}, {12, 10}});
+  Put(*s, SIDE_X, {{10, 11}, {10, 12}});
+  EvaluateSquare(*s, 10, 10, SIDE_NONE);
+  const TBoardCell& cell = s->Board[10][10];
+  EXPECT_EQ(cell.attack, (800 * 11 + 40) * 3 / 2);
+  EXPECT_EQ(cell.defence, 40);
+  EXPECT_EQ(cell.ownLevel, 1);
+  EXPECT_EQ(cell.ownDouble, 1);
+  EXPECT_EQ(cell.oppLevel, 0);
+  EXPECT_EQ(cell.oppDouble, 0);
+}
+
 TEST(EvaluateSquare, PhaseScalingByStoneCount) {
   // An empty neighbourhood is worth 40 to each party before scaling.
   struct Case {
