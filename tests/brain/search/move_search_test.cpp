@@ -9,6 +9,7 @@
 #include "engine/candidates.h"
 #include "engine/evaluation.h"
 #include "engine/move_search.h"
+#include "engine/time_budget.h"
 #include "engine/support/alloc_counter.h"
 #include "search_positions.h"
 #include "threats/support/position.h"
@@ -155,6 +156,50 @@ TEST_F(MoveSearch, OnlyThreeLedWinsAreVerified) {
     if (w->savedCand[k].x == 9 && w->savedCand[k].y == 12) at = k;
   ASSERT_GT(at, 0);
   EXPECT_EQ(w->savedCand[at].refuted, 1);
+}
+
+// The clock says the budget is long spent; the counter decides at which TimeUp call
+// it is read. Call 1 is the deepening loop's check, call 2 the one extension of the
+// depth-1 sequence search that finds the double three at (9,12), call 3 the check
+// right before its verification, call 4 the first extension inside the verification.
+TEST_F(MoveSearch, BudgetSpentAroundTheVerification) {
+  struct Case {
+    const char* name;
+    int spentAtCall;
+    bool trialMove;    // the verification's trial move was made
+    bool foundRecord;  // the answer is the sequence's own candidate, not the safety pass's best
+  };
+  const Case cases[] = {
+      {"inside the sequence search: nothing found, the safety pass ends at once", 2, false, false},
+      {"right after the sequence is found: played unverified", 3, false, true},
+      {"inside the verification: not refuted, played", 4, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    Load(positions::DoubleThreeAgainstWinByFours, SIDE_X, false);
+    s.startTime = NowDays() - 1.0;
+    s.timeUpCalls = 200 - c.spentAtCall;
+    const TCandidate got = SearchMove(s, *w);
+    EXPECT_TRUE(Is({got.x, got.y}, {9, 12}));
+    EXPECT_TRUE(s.abortFlag);
+    EXPECT_EQ(TrialMoveMade(), c.trialMove);
+    if (c.foundRecord)
+      EXPECT_GT(got.score, 0);
+    else
+      EXPECT_EQ(got.score, 2 * OCCUPIED_SCORE);
+  }
+}
+
+// After a refuted verification currentSide stays the opponent's, so the deeper
+// searches look for the opponent's sequences; the one found is played as our move.
+TEST_F(MoveSearch, AfterAVerificationTheOpponentsSequencesAreSearched) {
+  Load(positions::LateGameOpponentsSequence, SIDE_X, false);
+  ASSERT_EQ(s.stoneCount, 50);
+  const TCandidate got = SearchMove(s, *w);
+  EXPECT_TRUE(Is({got.x, got.y}, {9, 17}));
+  EXPECT_EQ(s.currentSide, SIDE_O);
+  EXPECT_GT(got.score, 0);  // the sequence's candidate, not the safety pass's best
 }
 
 // Every candidate loses to one of the opponent's two wins by fours: the safety pass

@@ -61,4 +61,23 @@ inline constexpr Picture NearlyFullTwoWinsByFours = {
     "oxoxoxoxoxoxoxoxoxox",
 };
 
+// A late game position from a game mirdo played against itself, 'x' to move. A
+// three-led sequence of 'x' is refuted by a four-led win of 'o'; the deeper searches
+// then build the sequences of 'o', and the one found from (9,17), verified as a
+// stone of 'x', is played.
+inline constexpr Picture LateGameOpponentsSequence = {
+    "", "", "", "", "", "",
+    "...........o........",
+    "........o.xxxo......",
+    ".......x.oox.x......",
+    ".......xoxxxox......",
+    "........ooxo.o......",
+    ".......oxooo.xo.....",
+    "........xoxo.x......",
+    "......xoxxxox.......",
+    "........xo.xo.......",
+    "........oox.........",
+    ".........o..........",
+};
+
 }  // namespace positions
