@@ -49,6 +49,18 @@ const EvalCase kCases[] = {
     // direction of this corner square has room.
     {"closed five", 5, {{SIDE_X, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}}, {SIDE_O, {{5, 0}}}}, {4, 0},
      100000000, 0, 5, 0, 0, 0},
+    // Room: the other side's stone two squares away leaves a run of only two
+    // windows free of it in the row, too few for an open direction; its three
+    // windows of class 2 all count, one run.
+    {"room of two windows", 2, {{SIDE_O, {{8, 10}}}}, {10, 10}, 30 * 3 / 2, 80 * 3 + 30, 0, 0, 0, 0},
+    // Four free windows before the other side's window at the end of the row: a
+    // run of room that has reached three is not cut by it.
+    {"room kept after three windows", 2, {{SIDE_O, {{14, 10}}}}, {10, 10}, 40 * 3 / 2, 5 + 40, 0, 0, 0, 0},
+    // The row climbs ..X.X, .X.X. (both class 2), X.X.X (class 3) and .X.XX closed
+    // by O (class 3 again, not counted); the last window is mixed and keeps the
+    // room of four.
+    {"equal class 3 not counted twice", 4, {{SIDE_X, {{8, 10}, {12, 10}, {13, 10}}}, {SIDE_O, {{14, 10}}}},
+     {10, 10}, (80 + 81 + 40) * 3 / 2, 40, 0, 0, 0, 0},
     // The other side's four completed here weighs OpponentWeights[8].
     {"their five", 4, {{SIDE_O, {{11, 10}, {12, 10}, {13, 10}, {14, 10}}}}, {10, 10},
      30 * 3 / 2, 80000000 + 30, 0, 0, 5, 0},
