@@ -142,8 +142,12 @@ TEST_F(ThreatSequence, ChainReachingLevelTwelveIsRejected) {
   s.threatDepth = 11;
   EXPECT_TRUE(FindThreatSequence(s, *w, false).found);
   s.threatDepth = 12;
+  s.timeUpCalls = 0;
   EXPECT_FALSE(FindThreatSequence(s, *w, false).found);
   EXPECT_EQ(s.currentSide, SIDE_O);
+  // The first chain of twelve ends the scan: eleven extensions for its levels and a
+  // few dead ends before it. Scanning on past it would take over a hundred.
+  EXPECT_LT(s.timeUpCalls, 30);
 }
 
 TEST_F(ThreatSequence, SpentBudgetEndsEveryCandidate) {
