@@ -139,6 +139,33 @@ TEST_F(MoveSearch, ShortcutPlaysDecisiveSquaresAtOnce) {
   }
 }
 
+// A full board but for one square that no window of one colour reaches: its score
+// is the random unit alone. Below 1 the square is answered at once; at 1 the search
+// goes on (and comes to the same square).
+TEST_F(MoveSearch, ScoreBelowOneIsAnsweredAtOnce) {
+  struct Case {
+    uint32_t seed;
+    int32_t unit;
+    bool searched;
+  };
+  for (const Case c : {Case{1, 0, false}, Case{16, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << "seed " << c.seed);
+    Fresh();
+    for (int x = 0; x < BOARD_SIZE; ++x)
+      for (int y = 0; y < BOARD_SIZE; ++y) s.Board[x][y].owner = (x / 2 + y) % 2 ? SIDE_X : SIDE_O;
+    s.Board[10][10].owner = SIDE_NONE;
+    s.stoneCount = BOARD_SIZE * BOARD_SIZE - 1;
+    s.sideToMove = s.currentSide = SIDE_X;
+    s.randSeed = c.seed;
+    const TCandidate got = SearchMove(s, *w);
+    EXPECT_TRUE(Is({got.x, got.y}, {10, 10}));
+    EXPECT_EQ(s.Board[10][10].attack, 0);
+    EXPECT_EQ(s.Board[10][10].defence, 0);
+    EXPECT_EQ(s.Board[10][10].score, c.unit);
+    EXPECT_EQ(s.timeUpCalls > 0, c.searched);
+  }
+}
+
 // A win whose first move is a four is played without a trial move, although the
 // opponent has a win by fours after it; a win that starts with a three is first
 // tried against the opponent's fours and refuted.
