@@ -11,8 +11,10 @@
 #include "engine/move_search.h"
 #include "engine/time_budget.h"
 #include "engine/support/alloc_counter.h"
+#include "engine/support/temp_folder.h"
 #include "search_positions.h"
 #include "threats/support/position.h"
+#include "threats/threat_tree.h"
 
 namespace {
 
@@ -227,6 +229,39 @@ TEST_F(MoveSearch, AfterAVerificationTheOpponentsSequencesAreSearched) {
   EXPECT_TRUE(Is({got.x, got.y}, {9, 17}));
   EXPECT_EQ(s.currentSide, SIDE_O);
   EXPECT_GT(got.score, 0);  // the sequence's candidate, not the safety pass's best
+}
+
+// The verification's tree search looks for the opponent's four-led wins to depth
+// 10, deeper than the safety pass's 8: here only that depth refutes the sequence.
+TEST_F(MoveSearch, VerificationTreeSearchGoesToDepthTen) {
+  Load(positions::OpeningRefutedAtTreeDepthTen, SIDE_X, false);
+  EvaluateBoard(s, SIDE_X);
+  BuildCandidates(s);
+  TCandidate first{};
+  first.x = 12;
+  first.y = 10;
+  MakeTrialMove(s, *w, first);
+  s.currentSide = SIDE_O;
+  BuildCandidates(s);
+  for (int32_t depth : {9, 10}) {
+    s.threatDepth = depth;
+    const TThreatResult r = FindThreatTree(s, w->threats, true);
+    EXPECT_EQ(r.found, depth == 10) << "depth " << depth;
+    if (r.found) {
+      EXPECT_TRUE(Is({r.c.x, r.c.y}, {8, 8}));
+    }
+  }
+
+  // The whole search, with twelve stones, passes through the book step: run it
+  // where no book file can be found.
+  Fresh();
+  Load(positions::OpeningRefutedAtTreeDepthTen, SIDE_X, false);
+  const TempFolder bookless;
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(bookless.path());
+  const TSquare got = Search();
+  std::filesystem::current_path(here);
+  EXPECT_FALSE(got.x == 12 && got.y == 10) << "the refuted sequence was played";
 }
 
 // Every candidate loses to one of the opponent's two wins by fours: the safety pass

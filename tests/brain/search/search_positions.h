@@ -80,4 +80,16 @@ inline constexpr Picture LateGameOpponentsSequence = {
     ".........o..........",
 };
 
+// An opening with twelve stones, 'x' to move, from a game mirdo played against
+// itself. 'x' finds a three-led sequence from (12,10); after that stone 'o' has a
+// win that starts with a four (from (8,8)) which the tree search finds at depth 10
+// and not at depth 9.
+inline constexpr Picture OpeningRefutedAtTreeDepthTen = {
+    "", "", "", "", "", "", "", "", "",
+    "........ox.x",
+    "........oxo",
+    "........oo.x",
+    "........x.xo",
+};
+
 }  // namespace positions
