@@ -124,6 +124,17 @@ TEST_F(ThreatSequence, CounterThreeBreaksAChainOfThrees) {
       // check rejects it and the candidate is given up.
       {"a deeper chain through a three", positions::CounterNeedsFour, 4, false},
       {"the same chain without the counter", positions::NoCounterNoFour, 4, true},
+      // With a third stone of 'x' in row 11 the chain is three (9,9), four (5,11),
+      // three (6,9), four (9,10), open four (7,12): the counter-three of the first
+      // level still stands at the third.
+      {"a three two levels after the counter-three",
+       {"", "", "", "", "", "", "", "", "",
+        "..........xx",
+        "............o",
+        ".......xxx..o",
+        ".........x",
+        ".........o"},
+       5, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
