@@ -135,6 +135,15 @@ TEST_F(ThreatSequence, CounterThreeBreaksAChainOfThrees) {
         ".........x",
         ".........o"},
        5, false},
+      // FourThree with 'o' on (10,10): the chain four (9,9), three (6,7), three
+      // (6,6). The defender's answer (10,9) to the four stays on the board, so its
+      // answer (10,11) to the first three makes a counter-three down column 10.
+      {"a counter-three made with an earlier answer",
+       {"", "", "", "", "", "", "", "", "",
+        ".....oxxx",
+        ".........xo",
+        ".........x"},
+       4, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
