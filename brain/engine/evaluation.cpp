@@ -66,7 +66,9 @@ bool CountDirection(const TMirdoState& s, int x, int y, uint8_t side, int d,
     const uint8_t after = at(t + 5);
     const int ends = ((before == 0 || before == owner) ? 1 : 0) +
                      ((after == 0 || after == owner) ? 2 : 0);
-    const int party = owner == side ? OWN : OTHER;
+    // Only the other side's stones are the other party's: with no side to move
+    // (side 0) the windows of both colours count as own.
+    const int party = owner == opponentOf[side] ? OTHER : OWN;
     mask |= 1 << (-t);  // the evaluated square joins either party's window
     if (party == OWN)
       ++room;

@@ -49,6 +49,18 @@ const EvalCase kCases[] = {
     // direction of this corner square has room.
     {"closed five", 5, {{SIDE_X, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}}, {SIDE_O, {{5, 0}}}}, {4, 0},
      100000000, 0, 5, 0, 0, 0},
+    // Room: the other side's stone two squares away leaves a run of only two
+    // windows free of it in the row, too few for an open direction; its three
+    // windows of class 2 all count, one run.
+    {"room of two windows", 2, {{SIDE_O, {{8, 10}}}}, {10, 10}, 30 * 3 / 2, 80 * 3 + 30, 0, 0, 0, 0},
+    // Four free windows before the other side's window at the end of the row: a
+    // run of room that has reached three is not cut by it.
+    {"room kept after three windows", 2, {{SIDE_O, {{14, 10}}}}, {10, 10}, 40 * 3 / 2, 5 + 40, 0, 0, 0, 0},
+    // The row climbs ..X.X, .X.X. (both class 2), X.X.X (class 3) and .X.XX closed
+    // by O (class 3 again, not counted); the last window is mixed and keeps the
+    // room of four.
+    {"equal class 3 not counted twice", 4, {{SIDE_X, {{8, 10}, {12, 10}, {13, 10}}}, {SIDE_O, {{14, 10}}}},
+     {10, 10}, (80 + 81 + 40) * 3 / 2, 40, 0, 0, 0, 0},
     // The other side's four completed here weighs OpponentWeights[8].
     {"their five", 4, {{SIDE_O, {{11, 10}, {12, 10}, {13, 10}, {14, 10}}}}, {10, 10},
      30 * 3 / 2, 80000000 + 30, 0, 0, 5, 0},
@@ -93,6 +105,24 @@ TEST(EvaluateSquare, ValuesOfHandWorkedPositions) {
     EXPECT_EQ(cell.oppLevel, c.oppLevel);
     EXPECT_EQ(cell.oppDouble, c.oppDouble);
   }
+}
+
+// With no side to move (side 0) the windows of both colours count as own: an open
+// three of 'o' crossing one of 'x' is a double open three in attack, and nothing is
+// left for defence but the open directions.
+TEST(EvaluateSquare, NoSideCountsBothColoursAsOwn) {
+  auto s = NewState();
+  s->stoneCount = 4;
+  Put(*s, SIDE_O, {{11, 10}, {12, 10}});
+  Put(*s, SIDE_X, {{10, 11}, {10, 12}});
+  EvaluateSquare(*s, 10, 10, SIDE_NONE);
+  const TBoardCell& cell = s->Board[10][10];
+  EXPECT_EQ(cell.attack, (800 * 11 + 40) * 3 / 2);
+  EXPECT_EQ(cell.defence, 40);
+  EXPECT_EQ(cell.ownLevel, 1);
+  EXPECT_EQ(cell.ownDouble, 1);
+  EXPECT_EQ(cell.oppLevel, 0);
+  EXPECT_EQ(cell.oppDouble, 0);
 }
 
 TEST(EvaluateSquare, PhaseScalingByStoneCount) {

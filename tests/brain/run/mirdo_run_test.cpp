@@ -119,7 +119,7 @@ TEST(MirdoRun, MissingExchangeFileFailsWithoutAnAnswer) {
     dir.Write("tah.dat", "x");
     const MirdoRun run = RunMirdo(dir.path());
     EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.err.find("Plocha.dat"), std::string::npos) << run.err;
+    ASSERT_NE(run.err.find("Plocha.dat"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.back(), '\n');
     EXPECT_EQ(dir.Read("tah.dat"), "x");
   }

@@ -9,9 +9,12 @@
 #include "engine/candidates.h"
 #include "engine/evaluation.h"
 #include "engine/move_search.h"
+#include "engine/time_budget.h"
 #include "engine/support/alloc_counter.h"
+#include "engine/support/temp_folder.h"
 #include "search_positions.h"
 #include "threats/support/position.h"
+#include "threats/threat_tree.h"
 
 namespace {
 
@@ -138,6 +141,33 @@ TEST_F(MoveSearch, ShortcutPlaysDecisiveSquaresAtOnce) {
   }
 }
 
+// A full board but for one square that no window of one colour reaches: its score
+// is the random unit alone. Below 1 the square is answered at once; at 1 the search
+// goes on (and comes to the same square).
+TEST_F(MoveSearch, ScoreBelowOneIsAnsweredAtOnce) {
+  struct Case {
+    uint32_t seed;
+    int32_t unit;
+    bool searched;
+  };
+  for (const Case c : {Case{1, 0, false}, Case{16, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << "seed " << c.seed);
+    Fresh();
+    for (int x = 0; x < BOARD_SIZE; ++x)
+      for (int y = 0; y < BOARD_SIZE; ++y) s.Board[x][y].owner = (x / 2 + y) % 2 ? SIDE_X : SIDE_O;
+    s.Board[10][10].owner = SIDE_NONE;
+    s.stoneCount = BOARD_SIZE * BOARD_SIZE - 1;
+    s.sideToMove = s.currentSide = SIDE_X;
+    s.randSeed = c.seed;
+    const TCandidate got = SearchMove(s, *w);
+    EXPECT_TRUE(Is({got.x, got.y}, {10, 10}));
+    EXPECT_EQ(s.Board[10][10].attack, 0);
+    EXPECT_EQ(s.Board[10][10].defence, 0);
+    EXPECT_EQ(s.Board[10][10].score, c.unit);
+    EXPECT_EQ(s.timeUpCalls > 0, c.searched);
+  }
+}
+
 // A win whose first move is a four is played without a trial move, although the
 // opponent has a win by fours after it; a win that starts with a three is first
 // tried against the opponent's fours and refuted.
@@ -155,6 +185,83 @@ TEST_F(MoveSearch, OnlyThreeLedWinsAreVerified) {
     if (w->savedCand[k].x == 9 && w->savedCand[k].y == 12) at = k;
   ASSERT_GT(at, 0);
   EXPECT_EQ(w->savedCand[at].refuted, 1);
+}
+
+// The clock says the budget is long spent; the counter decides at which TimeUp call
+// it is read. Call 1 is the deepening loop's check, call 2 the one extension of the
+// depth-1 sequence search that finds the double three at (9,12), call 3 the check
+// right before its verification, call 4 the first extension inside the verification.
+TEST_F(MoveSearch, BudgetSpentAroundTheVerification) {
+  struct Case {
+    const char* name;
+    int spentAtCall;
+    bool trialMove;    // the verification's trial move was made
+    bool foundRecord;  // the answer is the sequence's own candidate, not the safety pass's best
+  };
+  const Case cases[] = {
+      {"inside the sequence search: nothing found, the safety pass ends at once", 2, false, false},
+      {"right after the sequence is found: played unverified", 3, false, true},
+      {"inside the verification: not refuted, played", 4, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    Load(positions::DoubleThreeAgainstWinByFours, SIDE_X, false);
+    s.startTime = NowDays() - 1.0;
+    s.timeUpCalls = 200 - c.spentAtCall;
+    const TCandidate got = SearchMove(s, *w);
+    EXPECT_TRUE(Is({got.x, got.y}, {9, 12}));
+    EXPECT_TRUE(s.abortFlag);
+    EXPECT_EQ(TrialMoveMade(), c.trialMove);
+    if (c.foundRecord)
+      EXPECT_GT(got.score, 0);
+    else
+      EXPECT_EQ(got.score, 2 * OCCUPIED_SCORE);
+  }
+}
+
+// After a refuted verification currentSide stays the opponent's, so the deeper
+// searches look for the opponent's sequences; the one found is played as our move.
+TEST_F(MoveSearch, AfterAVerificationTheOpponentsSequencesAreSearched) {
+  Load(positions::LateGameOpponentsSequence, SIDE_X, false);
+  ASSERT_EQ(s.stoneCount, 50);
+  const TCandidate got = SearchMove(s, *w);
+  EXPECT_TRUE(Is({got.x, got.y}, {9, 17}));
+  EXPECT_EQ(s.currentSide, SIDE_O);
+  EXPECT_GT(got.score, 0);  // the sequence's candidate, not the safety pass's best
+}
+
+// The verification's tree search looks for the opponent's four-led wins to depth
+// 10, deeper than the safety pass's 8: here only that depth refutes the sequence.
+TEST_F(MoveSearch, VerificationTreeSearchGoesToDepthTen) {
+  Load(positions::OpeningRefutedAtTreeDepthTen, SIDE_X, false);
+  EvaluateBoard(s, SIDE_X);
+  BuildCandidates(s);
+  TCandidate first{};
+  first.x = 12;
+  first.y = 10;
+  MakeTrialMove(s, *w, first);
+  s.currentSide = SIDE_O;
+  BuildCandidates(s);
+  for (int32_t depth : {9, 10}) {
+    s.threatDepth = depth;
+    const TThreatResult r = FindThreatTree(s, w->threats, true);
+    EXPECT_EQ(r.found, depth == 10) << "depth " << depth;
+    if (r.found) {
+      EXPECT_TRUE(Is({r.c.x, r.c.y}, {8, 8}));
+    }
+  }
+
+  // The whole search, with twelve stones, passes through the book step: run it
+  // where no book file can be found.
+  Fresh();
+  Load(positions::OpeningRefutedAtTreeDepthTen, SIDE_X, false);
+  const TempFolder bookless;
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(bookless.path());
+  const TSquare got = Search();
+  std::filesystem::current_path(here);
+  EXPECT_FALSE(got.x == 12 && got.y == 10) << "the refuted sequence was played";
 }
 
 // Every candidate loses to one of the opponent's two wins by fours: the safety pass

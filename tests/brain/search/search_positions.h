@@ -61,4 +61,35 @@ inline constexpr Picture NearlyFullTwoWinsByFours = {
     "oxoxoxoxoxoxoxoxoxox",
 };
 
+// A late game position from a game mirdo played against itself, 'x' to move. A
+// three-led sequence of 'x' is refuted by a four-led win of 'o'; the deeper searches
+// then build the sequences of 'o', and the one found from (9,17), verified as a
+// stone of 'x', is played.
+inline constexpr Picture LateGameOpponentsSequence = {
+    "", "", "", "", "", "",
+    "...........o........",
+    "........o.xxxo......",
+    ".......x.oox.x......",
+    ".......xoxxxox......",
+    "........ooxo.o......",
+    ".......oxooo.xo.....",
+    "........xoxo.x......",
+    "......xoxxxox.......",
+    "........xo.xo.......",
+    "........oox.........",
+    ".........o..........",
+};
+
+// An opening with twelve stones, 'x' to move, from a game mirdo played against
+// itself. 'x' finds a three-led sequence from (12,10); after that stone 'o' has a
+// win that starts with a four (from (8,8)) which the tree search finds at depth 10
+// and not at depth 9.
+inline constexpr Picture OpeningRefutedAtTreeDepthTen = {
+    "", "", "", "", "", "", "", "", "",
+    "........ox.x",
+    "........oxo",
+    "........oo.x",
+    "........x.xo",
+};
+
 }  // namespace positions

@@ -124,6 +124,26 @@ TEST_F(ThreatSequence, CounterThreeBreaksAChainOfThrees) {
       // check rejects it and the candidate is given up.
       {"a deeper chain through a three", positions::CounterNeedsFour, 4, false},
       {"the same chain without the counter", positions::NoCounterNoFour, 4, true},
+      // With a third stone of 'x' in row 11 the chain is three (9,9), four (5,11),
+      // three (6,9), four (9,10), open four (7,12): the counter-three of the first
+      // level still stands at the third.
+      {"a three two levels after the counter-three",
+       {"", "", "", "", "", "", "", "", "",
+        "..........xx",
+        "............o",
+        ".......xxx..o",
+        ".........x",
+        ".........o"},
+       5, false},
+      // FourThree with 'o' on (10,10): the chain four (9,9), three (6,7), three
+      // (6,6). The defender's answer (10,9) to the four stays on the board, so its
+      // answer (10,11) to the first three makes a counter-three down column 10.
+      {"a counter-three made with an earlier answer",
+       {"", "", "", "", "", "", "", "", "",
+        ".....oxxx",
+        ".........xo",
+        ".........x"},
+       4, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,8 +162,12 @@ TEST_F(ThreatSequence, ChainReachingLevelTwelveIsRejected) {
   s.threatDepth = 11;
   EXPECT_TRUE(FindThreatSequence(s, *w, false).found);
   s.threatDepth = 12;
+  s.timeUpCalls = 0;
   EXPECT_FALSE(FindThreatSequence(s, *w, false).found);
   EXPECT_EQ(s.currentSide, SIDE_O);
+  // The first chain of twelve ends the scan: eleven extensions for its levels and a
+  // few dead ends before it. Scanning on past it would take over a hundred.
+  EXPECT_LT(s.timeUpCalls, 30);
 }
 
 TEST_F(ThreatSequence, SpentBudgetEndsEveryCandidate) {
