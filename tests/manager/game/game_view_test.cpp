@@ -84,6 +84,18 @@ TEST_F(GameViewTest, PanelLayoutWhileAGameRuns) {
   EXPECT_EQ(image.pixelColor(515, 152), QColor(0, 0, 255));
 }
 
+TEST_F(GameViewTest, ALongNameRunsToTheWindowsEdge) {
+  view.resize(900, 450);
+  NewGameSettings settings = HumanGame();
+  settings.name2 = std::string(30, 'W');
+  ASSERT_TRUE(view.StartNewGame(settings));
+  const QImage image = view.grab().toImage();
+  int inked = 0;
+  for (int x = 610; x < 700; ++x)
+    for (int y = 67; y < 85; ++y) inked += image.pixelColor(x, y) != QColor(Qt::white);
+  EXPECT_GT(inked, 0);
+}
+
 TEST_F(GameViewTest, HumanAgainstHumanToAFiveAsksWithTheScoreAlreadyShown) {
   ASSERT_TRUE(view.StartNewGame(HumanGame()));
   EXPECT_EQ(PanelTextAt(view, 475, 3), "Anna");
