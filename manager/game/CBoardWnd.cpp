@@ -102,6 +102,9 @@ void CBoardWnd::SendStatusText(const char* text) {
 
 void CBoardWnd::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
+  // With a button held the window keeps getting moves from beyond its edges, where
+  // there is no square to show.
+  if (!rect().contains(p)) return;
   if (IsGridLine(p.x()) || IsGridLine(p.y())) {
     SendStatusText(NO_SQUARE_TEXT);
     return;

@@ -22,12 +22,13 @@ std::string CGameLog::FileNameFor(const std::string& firstName, const std::strin
 
 // Exclusive creation ("x") makes the existence test and the creation one step: a
 // name taken in between, or a link lying in wait under the name, is skipped rather
-// than written through.
+// than written through. Close-on-exec ("e"): the AI programs started while the log
+// is open must not inherit it.
 bool CGameLog::OpenFree(const std::string& firstName, const std::string& secondName) {
   Close();
   for (int number = 0; number >= 0; ++number) {
     const std::string name = FileNameFor(firstName, secondName, number);
-    std::FILE* file = std::fopen(name.c_str(), "wbx");
+    std::FILE* file = std::fopen(name.c_str(), "wbxe");
     if (file != nullptr) {
       m_pFile = file;
       m_strFileName = name;

@@ -25,12 +25,14 @@ inline constexpr QRect O_SYMBOL(450, 70, 12, 12);
 inline constexpr QPoint TURN_CROSS(518, 148);
 inline constexpr QRect TURN_RING(515, 146, 12, 12);
 
-// The area one text line takes (wide enough for the longest text of the panel).
-inline QRect TextRect(int x, int y) { return QRect(x, y, 600 - x, 18); }
+// The area one text line takes: to the window's right edge whatever its width, so
+// that a long seat name is cut by the window only.
+inline constexpr int TEXT_REACH = 4096;
+inline QRect TextRect(int x, int y) { return QRect(x, y, TEXT_REACH, 18); }
 // The area of the turn marker (cross or ring) after "Na tahu:".
 inline constexpr QRect TURN_MARKER(513, 144, 18, 18);
 // The move list.
 inline constexpr QRect MOVE_LIST(450, 240, 130, 180);
 // Everything right of the board.
-inline constexpr QRect WHOLE(430, 0, 200, 240);
+inline constexpr QRect WHOLE(430, 0, TEXT_REACH, 240);
 }  // namespace panel

@@ -3,6 +3,7 @@
 #include "game/BoardGeometry.h"
 #include "game/CBoardWnd.h"
 
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,18 @@ TEST_F(BoardWindowTest, HoverBesideASmallerBoardShowsItsLastSquare) {
   window.board->SetSize(19, 19);
   MoveTo(410, 410);
   EXPECT_EQ(window.statusTexts.back(), "[18,18]");
+}
+
+TEST_F(BoardWindowTest, MovesBeyondTheWindowWithAButtonHeldShowNoSquare) {
+  MoveTo(50, 50);
+  ASSERT_EQ(window.statusTexts.back(), "[ 2, 2]");
+  // Dragged out above and left of the board: the moves still reach the window.
+  for (QPoint beyond : {QPoint(50, -30), QPoint(-30, 50), QPoint(50, 460)}) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(beyond), window.board->mapToGlobal(QPointF(beyond)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.board, &move);
+  }
+  EXPECT_EQ(window.statusTexts, (std::vector<std::string>{"[ 2, 2]"}));
 }
 
 TEST_F(BoardWindowTest, ClicksReportTheSquareWithoutClampingAndGridLinesNothing) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -117,6 +118,22 @@ TEST_F(GameLogTest, ALogThatCannotBeCreatedEndsTheProgram) {
   EXPECT_TRUE(IsQuitRequested());
   EXPECT_FALSE(view.Flow().IsRunning());
   EXPECT_TRUE(fs::is_empty(fs::current_path()));
+}
+
+TEST_F(GameLogTest, AnAIProgramIsNotHandedTheOpenLog) {
+  // The stand-in lists the files it holds open, then answers.
+  fs::create_directory("ai");
+  std::ofstream("ai/lister") << "#!/bin/sh\nls -l /proc/$$/fd > fds.txt\nprintf '0,0\\r\\n' > tah.dat\n";
+  fs::permissions("ai/lister", fs::perms::owner_all);
+  NewGameSettings settings = Named("A", "lister");
+  settings.kind2 = PLAYER_AI;
+  view.OnToggleLog();
+  ASSERT_TRUE(view.StartNewGame(settings));
+  ClickSquare(view, 5, 5);
+  ASSERT_EQ(view.BoardWnd().StoneCount(), 2);
+  const std::string open = ReadFile("fds.txt");
+  ASSERT_NE(open.find("fds.txt"), std::string::npos) << open;
+  EXPECT_EQ(open.find("A_vs_lister_0000.txt"), std::string::npos) << open;
 }
 
 TEST(GameLogName, SafePartsAndNumbers) {

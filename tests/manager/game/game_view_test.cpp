@@ -3,10 +3,12 @@
 #include "support/GameTestSupport.h"
 
 #include "game/CHumanPlayer.h"
+#include "platform/Tick.h"
 
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -80,6 +82,18 @@ TEST_F(GameViewTest, PanelLayoutWhileAGameRuns) {
   image = view.grab().toImage();
   EXPECT_EQ(image.pixelColor(523, 153), QColor(Qt::white));
   EXPECT_EQ(image.pixelColor(515, 152), QColor(0, 0, 255));
+}
+
+TEST_F(GameViewTest, ALongNameRunsToTheWindowsEdge) {
+  view.resize(900, 450);
+  NewGameSettings settings = HumanGame();
+  settings.name2 = std::string(30, 'W');
+  ASSERT_TRUE(view.StartNewGame(settings));
+  const QImage image = view.grab().toImage();
+  int inked = 0;
+  for (int x = 610; x < 700; ++x)
+    for (int y = 67; y < 85; ++y) inked += image.pixelColor(x, y) != QColor(Qt::white);
+  EXPECT_GT(inked, 0);
 }
 
 TEST_F(GameViewTest, HumanAgainstHumanToAFiveAsksWithTheScoreAlreadyShown) {
@@ -194,6 +208,52 @@ TEST_F(GameViewTest, AlternateRuleOverThreeGamesWhateverTheResults) {
   }
   EXPECT_EQ(starters, (std::vector<int>{SIDE_X, SIDE_O, SIDE_X}));
   EXPECT_EQ(PanelTextAt(view, 450, 195), "2 : 1");
+}
+
+// Thinking time is put on a clock by starting it that many milliseconds ago; the
+// half second over each whole number keeps the texts clear of the test's own time.
+void StartedAgo(CPlayer* seat, std::uint32_t ms) { seat->m_clock.Start(TickCount() - ms); }
+
+TEST_F(GameViewTest, AveragesClocksAndMovesOverTheGamesOfASeries) {
+  ASSERT_TRUE(view.StartNewGame(HumanGame(STARTS_FIRST)));
+  CPlayer* x = view.Flow().FirstSeat();
+  CPlayer* o = view.Flow().SecondSeat();
+  boxes.answer = [](const MessageRequest&) { return MsgResult::Yes; };
+
+  StartedAgo(x, 4500);
+  ClickSquare(view, 0, 0);
+  EXPECT_EQ(PanelTextAt(view, 450, 45), "Čas/tah: 00:00:04");
+  StartedAgo(o, 6500);
+  ClickSquare(view, 0, 1);
+  EXPECT_EQ(PanelTextAt(view, 450, 115), "Čas/tah: 00:00:06");
+  // X's clock goes on from its four and a half seconds; the average is per move.
+  ClickSquare(view, 1, 0);
+  EXPECT_EQ(PanelTextAt(view, 450, 45), "Čas/tah: 00:00:02");
+  EXPECT_EQ(PanelTextAt(view, 450, 25), "Čas:       00:00:04");
+
+  for (int i = 1; i < 4; ++i) {
+    ClickSquare(view, i, 1);
+    ClickSquare(view, i + 1, 0);
+  }
+  ASSERT_EQ(boxes.asked.size(), 1u);  // X won; Yes: the next game, X starts again
+  // A new game of the series: both averages from 0, the starter's clock from 0,
+  // the other clock and both move counts as they were.
+  EXPECT_EQ(PanelTextAt(view, 450, 45), "Čas/tah: 00:00:00");
+  EXPECT_EQ(PanelTextAt(view, 450, 115), "Čas/tah: 00:00:00");
+  EXPECT_EQ(PanelTextAt(view, 450, 25), "Čas:       00:00:00");
+  EXPECT_EQ(PanelTextAt(view, 450, 90), "Čas:       00:00:06");
+  EXPECT_EQ(x->m_nMoves, 4);
+  EXPECT_EQ(o->m_nMoves, 4);
+
+  // After a disqualification both clocks start again from nothing.
+  view.Disqualify();
+  ASSERT_EQ(boxes.asked.size(), 2u);
+  EXPECT_EQ(boxes.asked[1].text, "Hrac X byl diskvalifikovan.O vyhral chcete hrat dalsi hru ?");
+  EXPECT_EQ(PanelTextAt(view, 450, 195), "1 : 1");
+  EXPECT_EQ(PanelTextAt(view, 450, 90), "Čas:       00:00:00");
+  EXPECT_EQ(o->m_clock.Elapsed(), 0u);
+  EXPECT_EQ(x->m_nMoves, 4);
+  EXPECT_EQ(o->m_nMoves, 4);
 }
 
 TEST_F(GameViewTest, OccupiedSquareAndGridLineClicksChangeNothing) {
