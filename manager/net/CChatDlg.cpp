@@ -8,11 +8,13 @@
 #include <QPushButton>
 
 #include "dialogs/control_id.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_units.h"
 
 CChatDlg::CChatDlg(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint) {
+  SetDialogFont(this);
   setWindowTitle(QStringLiteral("Chat "));
   setFixedSize(DialogUnitsX(289), DialogUnitsY(121));
 

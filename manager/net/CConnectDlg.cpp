@@ -14,6 +14,7 @@
 #include <QTimerEvent>
 
 #include "dialogs/control_id.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_units.h"
 #include "platform/MessageBox.h"
 
@@ -39,6 +40,7 @@ bool ParseDottedIPv4(const QString& text, QHostAddress* address) {
 
 CConnectDlg::CConnectDlg(bool server, QString address, quint16 port, QWidget* parent)
     : QDialog(parent), m_bServer(server), m_strAddress(std::move(address)), m_port(port) {
+  SetDialogFont(this);
   setWindowTitle(QStringLiteral("Dialog"));
   setFixedSize(DialogUnitsX(182), DialogUnitsY(102));
 
