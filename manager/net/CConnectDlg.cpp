@@ -16,6 +16,7 @@
 #include "dialogs/control_id.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_units.h"
+#include "net/BoundedList.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -187,4 +188,4 @@ void CConnectDlg::ShowDisconnected() {
   m_status->setText(kDisconnected);
 }
 
-void CConnectDlg::Log(const QString& line) { m_list->addItem(line); }
+void CConnectDlg::Log(const QString& line) { AppendBounded(m_list, line, MAX_LOG_LINES); }
