@@ -8,11 +8,14 @@
 #include <QPushButton>
 
 #include "dialogs/control_id.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_units.h"
+#include "net/BoundedList.h"
 
 CChatDlg::CChatDlg(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint) {
+  SetDialogFont(this);
   setWindowTitle(QStringLiteral("Chat "));
   setFixedSize(DialogUnitsX(289), DialogUnitsY(121));
 
@@ -31,10 +34,7 @@ CChatDlg::CChatDlg(QWidget* parent)
   connect(m_sendButton, &QPushButton::clicked, this, &CChatDlg::OnSend);
 }
 
-void CChatDlg::AddLine(const QString& line) {
-  while (m_list->count() >= MAX_LINES) delete m_list->takeItem(0);
-  m_list->addItem(line);
-}
+void CChatDlg::AddLine(const QString& line) { AppendBounded(m_list, line, MAX_LINES); }
 
 void CChatDlg::ShowRestored() {
   m_edit->setFocus();

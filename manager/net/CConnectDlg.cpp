@@ -14,7 +14,9 @@
 #include <QTimerEvent>
 
 #include "dialogs/control_id.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_units.h"
+#include "net/BoundedList.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -39,6 +41,7 @@ bool ParseDottedIPv4(const QString& text, QHostAddress* address) {
 
 CConnectDlg::CConnectDlg(bool server, QString address, quint16 port, QWidget* parent)
     : QDialog(parent), m_bServer(server), m_strAddress(std::move(address)), m_port(port) {
+  SetDialogFont(this);
   setWindowTitle(QStringLiteral("Dialog"));
   setFixedSize(DialogUnitsX(182), DialogUnitsY(102));
 
@@ -185,4 +188,4 @@ void CConnectDlg::ShowDisconnected() {
   m_status->setText(kDisconnected);
 }
 
-void CConnectDlg::Log(const QString& line) { m_list->addItem(line); }
+void CConnectDlg::Log(const QString& line) { AppendBounded(m_list, line, MAX_LOG_LINES); }

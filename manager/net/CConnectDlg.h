@@ -25,6 +25,8 @@ class CConnectDlg : public QDialog {
   static constexpr int TIMER_PERIOD_MS = 1000;
   // Bytes a socket may hold unread before the kernel is left to hold back the peer.
   static constexpr qint64 READ_BUFFER_LIMIT = 64 * 1024;
+  // The log keeps its newest lines only: every refused client adds two.
+  static constexpr int MAX_LOG_LINES = 200;
 
   CConnectDlg(bool server, QString address, quint16 port, QWidget* parent = nullptr);
   // Closes the sockets that were not taken, without reporting their close to itself.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "dialogs/control_id.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_units.h"
 #include "net/OwnAddresses.h"
 #include "platform/MessageBox.h"
@@ -36,6 +37,7 @@ std::vector<InterfaceAddress> MachineAddresses() {
 }  // namespace
 
 CIPAddressDlg::CIPAddressDlg(QWidget* parent) : QDialog(parent) {
+  SetDialogFont(this);
   setWindowTitle(QStringLiteral("Tvoje IP adresa(y):"));
   setFixedSize(DialogUnitsX(151), DialogUnitsY(73));
   AddressEdit(this, IDC_ADDRESS1, 7, 7);

@@ -67,11 +67,17 @@ TEST_F(ChatDlg, LinesStayInArrivalOrderAndTheOldestGoAtTheLimit) {
   EXPECT_EQ(lines.back(), QString::number(CChatDlg::MAX_LINES - 1));
 }
 
-TEST_F(ChatDlg, ShowRestoredBringsAMinimisedWindowBack) {
+TEST_F(ChatDlg, ShowRestoredBringsAMinimisedWindowBackWithTheFocus) {
+  QWidget mainWindow;
+  mainWindow.show();
+  mainWindow.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
   chat.showMinimized();
   chat.ShowRestored();
   EXPECT_FALSE(chat.windowState() & Qt::WindowMinimized);
   EXPECT_TRUE(chat.isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&chat));
+  EXPECT_EQ(QApplication::focusWidget(), Edit());
 }
 
 constexpr std::uint32_t Ip(int a, int b, int c, int d) {

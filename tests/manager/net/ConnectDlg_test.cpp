@@ -9,6 +9,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "dialogs/control_id.h"
@@ -88,6 +90,39 @@ TEST_F(ConnectDlg, ASecondClientIsLoggedAndNeverAccepted) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Ok(*second)->isEnabled(); }, kWaitMs));
   EXPECT_FALSE(ListLines(server.get(), CConnectDlg::IDC_LOG).contains("FD_CLOSE obdrzeno"));
 
+  Ok(*server)->click();
+  Ok(*first)->click();
+  std::unique_ptr<QTcpSocket> serverSide(server->TakeSocket());
+  std::unique_ptr<QTcpSocket> firstSide(first->TakeSocket());
+  ASSERT_TRUE(serverSide && firstSide);
+  EXPECT_EQ(serverSide->peerPort(), firstSide->localPort());
+}
+
+// A peer that keeps connecting while the server has its client: every attempt is turned
+// away and logged, the log keeps only its newest lines, and the first client stays.
+TEST_F(ConnectDlg, AFloodOfClientsKeepsTheLogBoundedAndTheFirstClient) {
+  auto server = Open(true);
+  auto first = Open(false);
+  ASSERT_TRUE(WaitConnected(*server));
+  constexpr int kIntruders = CConnectDlg::MAX_LOG_LINES / 2 + 20;
+  constexpr int kAtOnce = 3;  // what the listen backlog holds
+  for (int done = 0; done < kIntruders; done += kAtOnce) {
+    QTcpSocket intruders[kAtOnce];
+    for (QTcpSocket& intruder : intruders) intruder.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return std::all_of(std::begin(intruders), std::end(intruders), [](const QTcpSocket& s) {
+            return s.state() == QAbstractSocket::UnconnectedState;
+          });
+        },
+        kWaitMs))
+        << "intruders from " << done << " still connected";
+  }
+  const QStringList log = ListLines(server.get(), CConnectDlg::IDC_LOG);
+  EXPECT_EQ(log.size(), CConnectDlg::MAX_LOG_LINES);
+  EXPECT_EQ(log.back(), "Error:Klient je jiz pripojen");
+  EXPECT_EQ(log.count("FD_ACCEPT obdrzeno"), CConnectDlg::MAX_LOG_LINES / 2);
+  EXPECT_TRUE(Ok(*server)->isEnabled());
   Ok(*server)->click();
   Ok(*first)->click();
   std::unique_ptr<QTcpSocket> serverSide(server->TakeSocket());

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "../dialogs/support/dialog_script.h"
+#include "dialogs/CNewGameDlg.h"
 #include "dialogs/control_id.h"
 #include "game/CBoard.h"
 #include "game/CGameView.h"
@@ -131,6 +133,25 @@ TEST_F(TwoManagers, PlayAWholeGameChatAndLeave) {
   client.reset();
   EXPECT_TRUE(QTest::qWaitFor([&] { return ChatLines(*server).back() == "Hrac 1 opustil hru."; },
                               kWaitMs));
+}
+
+// The New game dialog, even cancelled, ends the sending of local moves: the game goes
+// on at this manager, and the peer never sees the next stone.
+TEST_F(TwoManagers, ACancelledNewGameStopsSendingLocalMoves) {
+  StartNetworkGame();
+  Play(*client, *server, 5, 5);
+  DriveModal<CNewGameDlg>(
+      server.get(), [](CNewGameDlg* dlg) { ClickId(dlg, IDCANCEL); }, [&] { server->OnNewGame(); });
+  EXPECT_TRUE(server->Flow().IsRunning());
+  EXPECT_FALSE(server->IsNetworkGame());
+  ClickSquare(*server, 6, 6);
+  EXPECT_EQ(server->BoardWnd().GetCell(6, 6), SIDE_O);
+  // Chat lines still go out, on the same connection: once this one is there, a move
+  // record sent before it would have been handled.
+  server->NetSession().SendChatLine("konec");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ChatLines(*client).back() == "Serverák konec"; },
+                              kWaitMs));
+  EXPECT_EQ(client->BoardWnd().GetCell(6, 6), CELL_EMPTY);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -150,6 +151,11 @@ TEST_F(MainFrame, NetworkCommandsReachTheGameWindow) {
 
 TEST_F(MainFrame, StatusBarShowsTheSquareUnderTheMouse) {
   EXPECT_EQ(frame.StatusText(), "Tolvarine 0.3");
+  // The message pane, then the Caps Lock, Num Lock and Scroll Lock indicators.
+  QStringList panes;
+  for (const QLabel* pane : frame.statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (pane->isVisible()) panes << pane->objectName();
+  EXPECT_EQ(panes, QStringList({"pane0", "CAP", "NUM", "SCRL"}));
   CBoardWnd& board = frame.GameView()->BoardWnd();
   QTest::mouseMove(&board, QPoint(2, 30));
   EXPECT_EQ(frame.StatusText(), "[ 0, 1]");
