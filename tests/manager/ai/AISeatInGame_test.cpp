@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <fstream>
 #include <memory>
@@ -17,7 +16,7 @@
 #include "game/CBoard.h"
 #include "game/CGameFlow.h"
 #include "game/CHumanPlayer.h"
-#include "platform/MessageBox.h"
+#include "common/TestEnvironment.h"
 #include "platform/QuitRequest.h"
 #include "support/SilentFlowView.h"
 
@@ -30,28 +29,16 @@ constexpr const char* kODisqualified = "Hrac O byl diskvalifikovan.X vyhral chce
 // box is recorded and answered No, so each series ends at its first result.
 class AISeatInGame : public ::testing::Test {
  protected:
+  TempWorkDir m_dir;  // first: the current directory before anything else
+  ScriptedBoxes m_boxes;
+
   void SetUp() override {
-    ASSERT_TRUE(m_dir.isValid());
-    m_oldDir = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
     ASSERT_TRUE(QDir().mkpath("ai"));
     for (auto [source, name] : {std::pair{SCRIPTED_AI_PATH, "scripted"}, {MIRDO_PATH, "mirdo"}}) {
       ASSERT_TRUE(QFile::copy(source, QString("ai/") + name));
       QFile(QString("ai/") + name)
           .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    SetMessageAnswerer([this](const MessageRequest& r) {
-      asked.push_back(r);
-      return r.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
-    });
-    SetQuitHandler([] {});
-    ResetQuitRequest();
-  }
-  void TearDown() override {
-    SetMessageAnswerer({});
-    SetQuitHandler({});
-    ResetQuitRequest();
-    QDir::setCurrent(m_oldDir);
   }
 
   static void Script(const std::string& script, const std::string& answer = {}) {
@@ -76,11 +63,8 @@ class AISeatInGame : public ::testing::Test {
   CBoard board;
   SilentFlowView view;
   CGameFlow flow{board, view};
-  std::vector<MessageRequest> asked;
+  std::vector<MessageRequest>& asked = m_boxes.asked;
 
- private:
-  QTemporaryDir m_dir;
-  QString m_oldDir;
 };
 
 TEST_F(AISeatInGame, PersonsClickIsAnsweredByMirdosStone) {

@@ -5,11 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <csignal>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,15 +15,10 @@
 #include "ai/CAIPlayer.h"
 #include "ai/ExchangeFiles.h"
 #include "game/CBoard.h"
-#include "platform/MessageBox.h"
+#include "common/TestEnvironment.h"
 #include "platform/QuitRequest.h"
 
 namespace {
-
-std::string ReadFile(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteFile(const char* name, const std::string& data) {
   std::ofstream(name, std::ios::binary | std::ios::trunc) << data;
@@ -45,24 +38,12 @@ bool ProcessEnded(long pid) {
 // "brains" below it; message boxes and the quit request are recorded, never shown.
 class AISeat : public ::testing::Test {
  protected:
+  TempWorkDir m_dir;  // first: the current directory before anything else
+  ScriptedBoxes m_boxes{AnswerOk};
+
   void SetUp() override {
-    ASSERT_TRUE(m_dir.isValid());
-    m_oldDir = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
     ASSERT_TRUE(QDir().mkpath("ai"));
     ASSERT_TRUE(QDir().mkpath("brains"));
-    SetMessageAnswerer([this](const MessageRequest& r) {
-      messages.push_back(r);
-      return MsgResult::Ok;
-    });
-    SetQuitHandler([] {});
-    ResetQuitRequest();
-  }
-  void TearDown() override {
-    SetMessageAnswerer({});
-    SetQuitHandler({});
-    ResetQuitRequest();
-    QDir::setCurrent(m_oldDir);
   }
 
   static void Install(const char* source, const QString& folder, const QString& name) {
@@ -87,13 +68,10 @@ class AISeat : public ::testing::Test {
   }
 
   CBoard board;
-  std::vector<MessageRequest> messages;
+  std::vector<MessageRequest>& messages = m_boxes.asked;
   int x = -1;
   int y = -1;
 
- private:
-  QTemporaryDir m_dir;
-  QString m_oldDir;
 };
 
 TEST_F(AISeat, RealMirdoAnswersWithAnEmptySquare) {

@@ -2,6 +2,8 @@
 // the board size and the AI lists between the two interfaces, and its seconds field.
 #include <gtest/gtest.h>
 
+#include "common/TestEnvironment.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -45,7 +47,7 @@ class AISettings : public ::testing::Test {
   }
 
   PlayFolder folder;
-  ScriptedMessages messages;
+  ScriptedBoxes messages{AnswerOk};
   CNewGameDlg dlg;
 };
 

@@ -2,6 +2,8 @@
 // the kind, Server and Client buttons and of the AI lists, and what OK accepts.
 #include <gtest/gtest.h>
 
+#include "common/TestEnvironment.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -41,7 +43,7 @@ class NewGameDialog : public ::testing::Test {
   }
 
   PlayFolder folder;
-  ScriptedMessages messages;
+  ScriptedBoxes messages{AnswerOk};
   std::unique_ptr<CNewGameDlg> dlg;
 };
 

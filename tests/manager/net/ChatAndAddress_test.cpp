@@ -125,7 +125,7 @@ TEST(OwnAddresses, DialogPutsEachValueInItsReadOnlyBox) {
 }
 
 TEST(OwnAddresses, UkazIpAdresuShowsThisMachine) {
-  CRecordedBoxes boxes;
+  ScriptedBoxes boxes{AnswerYesOrOk};
   QString host;
   QStringList addresses;
   QTimer::singleShot(0, [&] {
@@ -137,9 +137,9 @@ TEST(OwnAddresses, UkazIpAdresuShowsThisMachine) {
     FindControl<QPushButton>(dlg, IDOK)->click();
   });
   ShowOwnAddresses(nullptr);
-  if (!boxes.texts.empty()) {
+  if (!boxes.asked.empty()) {
     // A machine without a reachable address says so instead.
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Chyba pri ziskavani lokalni adresy."});
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Chyba pri ziskavani lokalni adresy."});
     return;
   }
   EXPECT_EQ(host, QHostInfo::localHostName());

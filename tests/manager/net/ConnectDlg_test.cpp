@@ -39,7 +39,7 @@ class ConnectDlg : public ::testing::Test {
   static QPushButton* Ok(const CConnectDlg& dlg) { return FindControl<QPushButton>(&dlg, IDOK); }
 
   quint16 port = FreePort();
-  CRecordedBoxes boxes;
+  ScriptedBoxes boxes{AnswerYesOrOk};
 };
 
 TEST_F(ConnectDlg, ServerAndClientConnectAndHandOverTheirSockets) {
@@ -75,7 +75,7 @@ TEST_F(ConnectDlg, ServerAndClientConnectAndHandOverTheirSockets) {
   client.reset();
   clientSide->write("ping");
   EXPECT_TRUE(QTest::qWaitFor([&] { return serverSide->bytesAvailable() == 4; }, kWaitMs));
-  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_TRUE(boxes.asked.empty());
 }
 
 TEST_F(ConnectDlg, ASecondClientIsLoggedAndNeverAccepted) {
@@ -157,17 +157,17 @@ TEST_F(ConnectDlg, AClientStartedFirstConnectsOnceTheServerListens) {
   auto server = Open(true);
   EXPECT_TRUE(WaitConnected(*client));
   EXPECT_TRUE(WaitConnected(*server));
-  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_TRUE(boxes.asked.empty());
 }
 
 TEST_F(ConnectDlg, AnAddressThatIsNotDottedIPv4NeverConnects) {
   auto server = Open(true);
   for (const QString address : {"localhost", "127.1", "0x7f.0.0.1", "127.0.0.1.5",
                                 " 127.0.0.1", "::1", "", "256.0.0.1"}) {
-    boxes.texts.clear();
+    boxes.asked.clear();
     auto client = Open(false, address);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.empty(); }, kWaitMs)) << address.toStdString();
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.asked.empty(); }, kWaitMs)) << address.toStdString();
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{
                                "Chyba při pokusu o spojení se vzdálenou stanicí " +
                                address.toStdString()});
     QTest::qWait(100);
@@ -183,8 +183,8 @@ TEST_F(ConnectDlg, ABusyPortShowsTheBindMessageAndMinimisesTheDialog) {
   QTcpServer squatter;
   ASSERT_TRUE(squatter.listen(QHostAddress::AnyIPv4, port));
   auto server = Open(true);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.empty(); }, kWaitMs));
-  EXPECT_EQ(boxes.texts,
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.asked.empty(); }, kWaitMs));
+  EXPECT_EQ(boxes.Texts(),
             std::vector<std::string>{"Chyba při napojení naslouchacího socketu k rozsahu adres."});
   EXPECT_TRUE(server->windowState() & Qt::WindowMinimized);
   EXPECT_TRUE(server->isVisible());

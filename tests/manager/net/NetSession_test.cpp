@@ -83,7 +83,7 @@ class NetSession : public ::testing::Test {
   }
 
   quint16 port = FreePort();
-  CRecordedBoxes boxes;
+  ScriptedBoxes boxes{AnswerYesOrOk};
   StandInGame server{true, "Serverák", port};
   StandInGame client{false, "Klientka", port};
 };
@@ -126,7 +126,7 @@ TEST_F(NetSession, HellosMovesChatAndLeaving) {
   EXPECT_FALSE(server.session.IsConnected());
   // The game stays; a local move afterwards goes nowhere and says nothing.
   EXPECT_EQ(server.session.SendMoveRecord(3, 3), CNetSession::SOCKET_ERROR);
-  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_TRUE(boxes.asked.empty());
 }
 
 TEST_F(NetSession, TheClientWritesItsLeaveLineWhenTheServerCloses) {

@@ -88,7 +88,7 @@ class TwoManagers : public ::testing::Test {
   }
 
   quint16 port = FreePort();
-  CRecordedBoxes boxes;
+  ScriptedBoxes boxes{AnswerYesOrOk};
   std::unique_ptr<CGameView> server = ShownView(port);
   std::unique_ptr<CGameView> client = ShownView(port);
 };
@@ -115,8 +115,8 @@ TEST_F(TwoManagers, PlayAWholeGameChatAndLeave) {
   }
   // X's fifth stone: both managers see the five and ask their own user.
   ClickSquare(*client, 9, 5);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, kWaitMs));
-  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"X vyhral .Chcete hrat dalsi hru ?",
+  ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.asked.size() == 2; }, kWaitMs));
+  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"X vyhral .Chcete hrat dalsi hru ?",
                                                    "X vyhral .Chcete hrat dalsi hru ?"}));
   EXPECT_EQ(PanelAt(*server, 450, 195), "1 : 0");
   EXPECT_EQ(PanelAt(*client, 450, 195), "1 : 0");

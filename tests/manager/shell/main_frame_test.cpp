@@ -2,6 +2,8 @@
 // toolbar's disabled buttons, the About box and the status bar's first pane.
 #include <gtest/gtest.h>
 
+#include "common/TestEnvironment.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -32,7 +34,7 @@ class MainFrame : public ::testing::Test {
   }
 
   PlayFolder folder;  // a New game dialog reads the folder's "ai"
-  ScriptedMessages messages;
+  ScriptedBoxes messages{AnswerOk};
   CMainFrame frame;
 };
 

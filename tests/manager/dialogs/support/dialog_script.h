@@ -32,21 +32,6 @@ inline void TypeText(QWidget* widget, const QString& text) {
 
 inline void ClickId(const QWidget* dialog, int id) { Click(FindControl<QAbstractButton>(dialog, id)); }
 
-// Answers every message box with `answer` and keeps what was asked.
-class ScriptedMessages {
- public:
-  explicit ScriptedMessages(MsgResult answer = MsgResult::Ok) {
-    SetMessageAnswerer([this, answer](const MessageRequest& request) {
-      asked.push_back(request);
-      return answer;
-    });
-  }
-  ~ScriptedMessages() { SetMessageAnswerer({}); }
-  ScriptedMessages(const ScriptedMessages&) = delete;
-  ScriptedMessages& operator=(const ScriptedMessages&) = delete;
-
-  std::vector<MessageRequest> asked;
-};
 
 // A temporary folder made the current directory for the life of the object, with
 // helpers to put programs into its "ai" and "brains" folders.

@@ -1,43 +1,10 @@
 // Helpers of the game window tests (see GameTestSupport.h).
 #include "GameTestSupport.h"
 
-#include "platform/QuitRequest.h"
-
 #include <QListWidget>
 #include <QTest>
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
-
-ScriptedBoxes::ScriptedBoxes() {
-  ResetQuitRequest();
-  SetQuitHandler([] {});
-  SetMessageAnswerer([this](const MessageRequest& request) {
-    asked.push_back(request);
-    if (answer) return answer(request);
-    return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
-  });
-}
-
-ScriptedBoxes::~ScriptedBoxes() {
-  SetMessageAnswerer({});
-  SetQuitHandler({});
-  ResetQuitRequest();
-}
-
-TempWorkDir::TempWorkDir() : m_previous(std::filesystem::current_path()) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tolvarine-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  m_path = pattern;
-  std::filesystem::current_path(m_path);
-}
-
-TempWorkDir::~TempWorkDir() {
-  std::filesystem::current_path(m_previous);
-  std::error_code ignored;
-  std::filesystem::remove_all(m_path, ignored);
-}
 
 bool ScriptedSeat::StartTurn(CBoard* board, int side) {
   m_pBoard = board;
@@ -90,9 +57,3 @@ std::string PanelTextAt(const CGameView& view, int x, int y) {
   return "";
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}

@@ -1,38 +1,16 @@
-// Helpers of the game window tests: message boxes answered by script, a working
-// folder of one's own, a scripted automatic seat and clicks on board squares.
+// Helpers of the game window tests: a scripted automatic seat, clicks on board
+// squares and what the view shows (boxes and working folders: common/TestEnvironment.h).
 #pragma once
 
 #include "game/CGameView.h"
 #include "game/CPlayer.h"
-#include "platform/MessageBox.h"
+#include "common/TestEnvironment.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-// Answers every box while it lives and keeps what was asked. By default OK boxes
-// get OK and questions get No; `answer` may decide otherwise.
-class ScriptedBoxes {
- public:
-  ScriptedBoxes();
-  ~ScriptedBoxes();
-  std::vector<MessageRequest> asked;
-  std::function<MsgResult(const MessageRequest&)> answer;
-};
-
-// Makes a fresh temporary folder the current directory; restores and removes it.
-class TempWorkDir {
- public:
-  TempWorkDir();
-  ~TempWorkDir();
-  const std::filesystem::path& Path() const { return m_path; }
-
- private:
-  std::filesystem::path m_previous;
-  std::filesystem::path m_path;
-};
 
 // An automatic seat whose moves come from a function of the board; it notes how
 // deep the stack is at each move it makes.
@@ -71,5 +49,3 @@ std::vector<std::string> MoveListLines(CGameView& view);
 // The panel text drawn at (x, y), or "" when none is drawn there.
 std::string PanelTextAt(const CGameView& view, int x, int y);
 
-// The whole content of a file.
-std::string ReadFile(const std::filesystem::path& path);

@@ -9,22 +9,12 @@
 
 #include "dialogs/control_id.h"
 #include "net/CConnectDlg.h"
-#include "platform/MessageBox.h"
 
 quint16 FreePort() {
   QTcpServer probe;
   probe.listen(QHostAddress::AnyIPv4, 0);
   return probe.serverPort();
 }
-
-CRecordedBoxes::CRecordedBoxes() {
-  SetMessageAnswerer([this](const MessageRequest& request) {
-    texts.push_back(request.text);
-    return request.buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
-  });
-}
-
-CRecordedBoxes::~CRecordedBoxes() { SetMessageAnswerer({}); }
 
 CDialogConfirmer::CDialogConfirmer() {
   connect(&m_timer, &QTimer::timeout, this, [] {

@@ -3,6 +3,8 @@
 // and label controls.
 #pragma once
 
+#include "common/TestEnvironment.h"
+
 #include <QStringList>
 #include <QObject>
 #include <QTimer>
@@ -13,14 +15,6 @@ class QWidget;
 
 // A port nobody listens on right now, chosen by the system.
 quint16 FreePort();
-
-// Answers every message box with OK (or Yes) and keeps its text.
-class CRecordedBoxes {
- public:
-  CRecordedBoxes();
-  ~CRecordedBoxes();
-  std::vector<std::string> texts;
-};
 
 // While alive, clicks "Ok" of the innermost open connection dialog as soon as it is
 // enabled, the way a user confirms once "Spojeni: Spojeno" shows.
