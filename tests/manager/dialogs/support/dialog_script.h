@@ -10,11 +10,8 @@
 #include <QTimer>
 
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "dialogs/control_id.h"
-#include "platform/MessageBox.h"
 
 // Clicks a button the way the mouse does: radio buttons and checkboxes on their
 // indicator at the left, push buttons in their middle.
