@@ -37,6 +37,15 @@ class ConnectDlg : public ::testing::Test {
                            kWaitMs);
   }
   static QPushButton* Ok(const CConnectDlg& dlg) { return FindControl<QPushButton>(&dlg, IDOK); }
+  // "Ok" on both sides hands over the two ends of one connection.
+  static void ExpectHandedOver(CConnectDlg& server, CConnectDlg& client) {
+    Ok(server)->click();
+    Ok(client)->click();
+    std::unique_ptr<QTcpSocket> serverSide(server.TakeSocket());
+    std::unique_ptr<QTcpSocket> clientSide(client.TakeSocket());
+    ASSERT_TRUE(serverSide && clientSide);
+    EXPECT_EQ(serverSide->peerPort(), clientSide->localPort());
+  }
 
   quint16 port = FreePort();
   ScriptedBoxes boxes{AnswerYesOrOk};
@@ -90,12 +99,7 @@ TEST_F(ConnectDlg, ASecondClientIsLoggedAndNeverAccepted) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Ok(*second)->isEnabled(); }, kWaitMs));
   EXPECT_FALSE(ListLines(server.get(), CConnectDlg::IDC_LOG).contains("FD_CLOSE obdrzeno"));
 
-  Ok(*server)->click();
-  Ok(*first)->click();
-  std::unique_ptr<QTcpSocket> serverSide(server->TakeSocket());
-  std::unique_ptr<QTcpSocket> firstSide(first->TakeSocket());
-  ASSERT_TRUE(serverSide && firstSide);
-  EXPECT_EQ(serverSide->peerPort(), firstSide->localPort());
+  ExpectHandedOver(*server, *first);
 }
 
 // A peer that keeps connecting while the server has its client: every attempt is turned
@@ -123,12 +127,7 @@ TEST_F(ConnectDlg, AFloodOfClientsKeepsTheLogBoundedAndTheFirstClient) {
   EXPECT_EQ(log.back(), "Error:Klient je jiz pripojen");
   EXPECT_EQ(log.count("FD_ACCEPT obdrzeno"), CConnectDlg::MAX_LOG_LINES / 2);
   EXPECT_TRUE(Ok(*server)->isEnabled());
-  Ok(*server)->click();
-  Ok(*first)->click();
-  std::unique_ptr<QTcpSocket> serverSide(server->TakeSocket());
-  std::unique_ptr<QTcpSocket> firstSide(first->TakeSocket());
-  ASSERT_TRUE(serverSide && firstSide);
-  EXPECT_EQ(serverSide->peerPort(), firstSide->localPort());
+  ExpectHandedOver(*server, *first);
 }
 
 TEST_F(ConnectDlg, TheOnlyClientLeavingBeforeOkLetsTheServerTakeTheNext) {
