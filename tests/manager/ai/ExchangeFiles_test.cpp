@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ai/ExchangeFiles.h"
 #include "game/CBoard.h"
@@ -155,51 +157,34 @@ TEST_F(BinaryAnswer, UnchangedBoardIsNoMove) {
   EXPECT_EQ(ReadBack(&x, &y), AnswerResult::NoMove);
 }
 
-TEST_F(BinaryAnswer, OneNewStoneIsTheMove) {
-  answer[6 * 19 + 15] = SIDE_O;
-  int x = 0;
-  int y = 0;
-  ASSERT_EQ(ReadBack(&x, &y), AnswerResult::Move);
-  EXPECT_EQ(x, 15);
-  EXPECT_EQ(y, 6);
-}
-
-TEST_F(BinaryAnswer, OfTwoChangedSquaresTheLowerRowWins) {
-  answer[11 * 19 + 2] = SIDE_X;
-  answer[4 * 19 + 17] = SIDE_X;
-  int x = 0;
-  int y = 0;
-  ASSERT_EQ(ReadBack(&x, &y), AnswerResult::Move);
-  EXPECT_EQ(x, 2);
-  EXPECT_EQ(y, 11);
-}
-
-TEST_F(BinaryAnswer, WithinOneRowTheFirstDifferenceWins) {
-  answer[5 * 19 + 12] = SIDE_X;
-  answer[5 * 19 + 4] = SIDE_X;
-  int x = 0;
-  int y = 0;
-  ASSERT_EQ(ReadBack(&x, &y), AnswerResult::Move);
-  EXPECT_EQ(x, 4);
-  EXPECT_EQ(y, 5);
-}
-
-TEST_F(BinaryAnswer, ARemovedStoneCountsAsTheChangedSquare) {
-  answer[9 * 19 + 9] = 0;
-  int x = 0;
-  int y = 0;
-  ASSERT_EQ(ReadBack(&x, &y), AnswerResult::Move);
-  EXPECT_EQ(x, 9);
-  EXPECT_EQ(y, 9);
-}
-
-TEST_F(BinaryAnswer, ShortFileReadsTheMissingSquaresAsEmpty) {
-  answer.resize(9 * 19 + 10);  // ends just before O's stone at (10, 9)
-  int x = 0;
-  int y = 0;
-  ASSERT_EQ(ReadBack(&x, &y), AnswerResult::Move);
-  EXPECT_EQ(x, 10);
-  EXPECT_EQ(y, 9);
+// How the answer square is found in "pole.dat": the squares are compared with the
+// board row by row from the bottom, and within a row from the left.
+TEST_F(BinaryAnswer, TheChangedSquareIsTheMove) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, char>> changes;  // offset into the file, new byte
+    std::size_t length;                         // of the file, 0 for whole
+    int x, y;
+  };
+  const Case cases[] = {
+      {"one new stone", {{6 * 19 + 15, SIDE_O}}, 0, 15, 6},
+      {"of two rows the lower wins", {{11 * 19 + 2, SIDE_X}, {4 * 19 + 17, SIDE_X}}, 0, 2, 11},
+      {"within a row the first wins", {{5 * 19 + 12, SIDE_X}, {5 * 19 + 4, SIDE_X}}, 0, 4, 5},
+      {"a removed stone counts", {{9 * 19 + 9, 0}}, 0, 9, 9},
+      // The file ends just before O's stone at (10, 9): missing squares read as empty.
+      {"short file", {}, 9 * 19 + 10, 10, 9},
+  };
+  const std::string unchanged = answer;
+  for (const Case& c : cases) {
+    answer = unchanged;
+    for (auto [offset, byte] : c.changes) answer[offset] = byte;
+    if (c.length) answer.resize(c.length);
+    int x = 0;
+    int y = 0;
+    ASSERT_EQ(ReadBack(&x, &y), AnswerResult::Move) << c.name;
+    EXPECT_EQ(x, c.x) << c.name;
+    EXPECT_EQ(y, c.y) << c.name;
+  }
 }
 
 }  // namespace
