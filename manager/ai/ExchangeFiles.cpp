@@ -53,32 +53,29 @@ bool ReadInt(std::FILE* f, int* value) {
   return true;
 }
 
+// Writes the board row by row: "plocha.dat" as characters with CR LF after each row,
+// "pole.dat" as the raw cell codes.
+bool WriteBoard(const CBoard& board, const char* path, bool text) {
+  File file = Open(path, "wb");
+  if (!file) return false;
+  int width = 0;
+  int height = 0;
+  board.GetSize(&width, &height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int code = board.GetCell(x, y);
+      std::fputc(text ? SquareChar(code) : code, file.get());
+    }
+    if (text) std::fputs("\r\n", file.get());
+  }
+  return Finish(std::move(file));
+}
+
 }  // namespace
 
-bool WriteBoardText(const CBoard& board, const char* path) {
-  File file = Open(path, "wb");
-  if (!file) return false;
-  int width = 0;
-  int height = 0;
-  board.GetSize(&width, &height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) std::fputc(SquareChar(board.GetCell(x, y)), file.get());
-    std::fputs("\r\n", file.get());
-  }
-  return Finish(std::move(file));
-}
+bool WriteBoardText(const CBoard& board, const char* path) { return WriteBoard(board, path, true); }
 
-bool WriteBoardBinary(const CBoard& board, const char* path) {
-  File file = Open(path, "wb");
-  if (!file) return false;
-  int width = 0;
-  int height = 0;
-  board.GetSize(&width, &height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) std::fputc(board.GetCell(x, y), file.get());
-  }
-  return Finish(std::move(file));
-}
+bool WriteBoardBinary(const CBoard& board, const char* path) { return WriteBoard(board, path, false); }
 
 bool WriteSideRequest(int side, const char* path) {
   File file = Open(path, "wb");
