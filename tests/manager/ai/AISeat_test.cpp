@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ai/CAIPlayer.h"
@@ -25,13 +27,23 @@ void WriteFile(const char* name, const std::string& data) {
 }
 
 // A process has ended when it is gone or only waits to be reaped.
-bool ProcessEnded(long pid) {
+bool ProcessGone(long pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
   if (!stat) return true;
   std::string line;
   std::getline(stat, line);
   const std::size_t paren = line.rfind(')');
   return paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] == 'Z';
+}
+
+// A killed process dies once the system schedules it, which on a busy machine can be
+// a moment after the kill returns; one that was never killed sleeps on for good.
+bool ProcessEnded(long pid) {
+  for (int tries = 0; tries < 500; ++tries) {
+    if (ProcessGone(pid)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
 }
 
 // Every case runs in a fresh play folder that is the current directory, with "ai" and
@@ -222,7 +234,7 @@ TEST_F(AISeat, TimeOutEndsTheProgramAndTheChildItStarted) {
   ASSERT_TRUE(pids >> program >> child);
   EXPECT_TRUE(ProcessEnded(program));
   EXPECT_TRUE(ProcessEnded(child));
-  if (!ProcessEnded(child)) ::kill(static_cast<pid_t>(child), SIGKILL);
+  if (!ProcessGone(child)) ::kill(static_cast<pid_t>(child), SIGKILL);
 }
 
 TEST_F(AISeat, ZeroTimeLimitFailsAProgramStillRunning) {
