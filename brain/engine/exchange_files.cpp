@@ -10,8 +10,13 @@
 
 namespace {
 
-void ReportNotOpen(const char* name) {
-  std::fprintf(stderr, "mirdo: I/O error %d: cannot open %s\n", IO_ERROR_NOT_OPEN, name);
+// Opens an exchange file found without regard to case; a file that cannot be
+// opened is reported on standard error as the run-time's I/O error.
+bool OpenForReading(const std::filesystem::path& dir, const char* name, std::ifstream& in) {
+  if (const auto path = FindFileNoCase(dir, name)) in.open(*path, std::ios::binary);
+  if (!in.is_open())
+    std::fprintf(stderr, "mirdo: I/O error %d: cannot open %s\n", IO_ERROR_NOT_OPEN, name);
+  return in.is_open();
 }
 
 // Reads one line up to its line end (CR LF, a bare LF, or a CR, which ends the
@@ -27,13 +32,8 @@ std::string ReadLine(std::ifstream& in) {
 }  // namespace
 
 bool ReadPosition(TMirdoState& s, const std::filesystem::path& dir) {
-  const auto boardPath = FindFileNoCase(dir, BOARD_FILE);
   std::ifstream board;
-  if (boardPath) board.open(*boardPath, std::ios::binary);
-  if (!board.is_open()) {
-    ReportNotOpen(BOARD_FILE);
-    return false;
-  }
+  if (!OpenForReading(dir, BOARD_FILE, board)) return false;
   for (int y = 0; y < BOARD_SIZE; ++y) {
     const std::string line = ReadLine(board);
     // An empty line ends the board: it and every later line stay empty.
@@ -60,13 +60,8 @@ bool ReadPosition(TMirdoState& s, const std::filesystem::path& dir) {
   }
   board.close();
 
-  const auto movePath = FindFileNoCase(dir, MOVE_FILE);
   std::ifstream move;
-  if (movePath) move.open(*movePath, std::ios::binary);
-  if (!move.is_open()) {
-    ReportNotOpen(MOVE_FILE);
-    return false;
-  }
+  if (!OpenForReading(dir, MOVE_FILE, move)) return false;
   uint8_t side = SIDE_NONE;
   switch (move.get()) {
     case 'x': side = SIDE_X; break;
