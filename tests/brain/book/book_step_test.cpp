@@ -14,6 +14,7 @@
 #include "engine/U_MirdoTypes.h"
 #include "engine/candidates.h"
 #include "engine/random.h"
+#include "engine/time_budget.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ protected:
   // three right-hand columns.
   void SetUpPosition(int n) {
     s = TMirdoState{};
+    s.startTime = NowDays();  // the book step counts against the move's budget
     s.sideToMove = SIDE_X;
     s.currentSide = SIDE_X;
     s.stoneCount = n;
