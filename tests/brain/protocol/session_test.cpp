@@ -122,8 +122,8 @@ TEST(ProtocolSession, AnswersEveryCommand) {
   EXPECT_TRUE(Send(s, {"ABOUT"}).empty());  // nothing after END
 }
 
-// The position of a BOARD command is taken whole and answered; mirdo blocks the
-// opponent's open four... here, the three of 'o' with its own four in reach.
+// The position of a BOARD command replaces the session's and is answered; with a
+// four of its own on the board, mirdo makes five.
 TEST(ProtocolSession, BoardTakesThePositionAndAnswersIt) {
   TempFolder folder;
   TProtocolSession s(folder.path());
