@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/file_lookup.h"
+#include "engine/write_all.h"
 
 namespace {
 
@@ -144,14 +145,7 @@ int WriteAnswer(int32_t x, int32_t y, const std::filesystem::path& dir) {
     return IO_ERROR_NOT_OPEN;
   }
   const std::string line = std::to_string(x) + ',' + std::to_string(y) + "\r\n";
-  bool written = ftruncate(out.Fd(), 0) == 0;
-  for (size_t done = 0; written && done < line.size();) {
-    const ssize_t n = write(out.Fd(), line.data() + done, line.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    written = n > 0;
-    if (written) done += static_cast<size_t>(n);
-  }
-  if (!written) {
+  if (ftruncate(out.Fd(), 0) != 0 || !WriteAll(out.Fd(), line)) {
     std::fprintf(stderr, "mirdo: I/O error %d: cannot write %s (%s)\n", IO_ERROR_WRITE, MOVE_FILE,
                  std::strerror(errno));
     return IO_ERROR_WRITE;

@@ -9,19 +9,10 @@
 #include <vector>
 
 #include "engine/time_budget.h"
+#include "engine/write_all.h"
 #include "protocol/protocol_session.h"
 
 namespace {
-
-bool WriteAll(int fd, const std::string& text) {
-  for (size_t done = 0; done < text.size();) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 // Hands the lines to the session; false once the session has finished or the
 // answers cannot be written.

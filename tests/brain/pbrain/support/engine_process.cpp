@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "engine/write_all.h"
+
 EngineProcess::EngineProcess(const std::filesystem::path& program, const std::filesystem::path& workDir,
                              const char* seed) {
   int toChild[2], fromChild[2];
@@ -50,15 +52,7 @@ EngineProcess::~EngineProcess() {
   }
 }
 
-bool EngineProcess::Send(const std::string& bytes) {
-  for (size_t done = 0; done < bytes.size();) {
-    const ssize_t n = write(in_, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
+bool EngineProcess::Send(const std::string& bytes) { return WriteAll(in_, bytes); }
 
 std::optional<std::string> EngineProcess::ReadLine(std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
