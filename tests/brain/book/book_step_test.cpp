@@ -217,4 +217,26 @@ TEST_F(BookStepTest, DamagedBookFileStillGivesItsWholeRecords) {
   EXPECT_EQ(ScoreAt({2, 2}), 5000 + 40 + 2);
 }
 
+// The book step counts against the move's budget: with the budget spent it reads
+// no book (and tells the search so), in the state's folder or any other.
+TEST_F(BookStepTest, ASpentBudgetReadsNoBook) {
+  SetUpPosition(2);
+  WriteBook("Mirdo.ob1", {RecordFor(own, opp, kAside, 9, 0)});
+  s.budgetDays = 0;
+  EXPECT_FALSE(BookStep(s));
+  EXPECT_TRUE(s.abortFlag);
+  EXPECT_EQ(ScoreAt(kAside), kAsideScore);
+}
+
+// The books are looked up in the state's folder, not the working folder.
+TEST_F(BookStepTest, ReadsTheBookInTheStatesFolder) {
+  TempDir other;
+  SetUpPosition(2);
+  WriteFile(other.path() / "Mirdo.ob1", BookBytes({RecordFor(own, opp, kAside, 9, 0)}));
+  EXPECT_FALSE(BookStep(s));
+  SetUpPosition(2);
+  s.fileFolder = other.path();
+  EXPECT_TRUE(BookStep(s));
+}
+
 }  // namespace
