@@ -14,7 +14,7 @@
 
 #include "ai/CAIPlayer.h"
 #include "computer/CComputerPlayer.h"
-#include "game/CBoard.h"
+#include "core/CBoard.h"
 #include "platform/MessageBox.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "ai/AIProcess.h"
 #include "ai/ExchangeFiles.h"
 #include "dialogs/ai_programs.h"
-#include "game/CBoard.h"
+#include "core/CBoard.h"
 #include "platform/MessageBox.h"
 #include "platform/QuitRequest.h"
 

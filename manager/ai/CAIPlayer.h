@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/CPlayer.h"
+#include "core/CPlayer.h"
 
 // The two exchange-file interfaces an AI program can speak, as listed in the AI
 // settings dialog.

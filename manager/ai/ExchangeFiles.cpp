@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "game/CBoard.h"
+#include "core/CBoard.h"
 
 namespace {
 

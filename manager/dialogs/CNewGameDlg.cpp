@@ -16,7 +16,7 @@
 #include "dialogs/control_id.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_units.h"
-#include "game/CPlayer.h"
+#include "core/CPlayer.h"
 #include "platform/MessageBox.h"
 
 namespace {

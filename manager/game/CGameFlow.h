@@ -3,8 +3,8 @@
 // the next game. No window here: what the flow shows goes through IGameFlowView.
 #pragma once
 
-#include "game/CBoard.h"
-#include "game/CPlayer.h"
+#include "core/CBoard.h"
+#include "core/CPlayer.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // the move list and the status panel with its timer.
 #include "game/CGameView.h"
 
-#include "game/MoveLine.h"
+#include "core/MoveLine.h"
 #include "game/SeatFactory.h"
 #include "game/StatusPanel.h"
 #include "game/StatusTexts.h"

@@ -2,7 +2,7 @@
 // seats, the who-starts rule, the board size, the network role and the AI settings.
 #pragma once
 
-#include "game/CPlayer.h"
+#include "core/CPlayer.h"
 
 #include <string>
 

@@ -13,9 +13,9 @@
 
 #include "ai/CAIPlayer.h"
 #include "computer/CComputerPlayer.h"
-#include "game/CBoard.h"
+#include "core/CBoard.h"
 #include "game/CGameFlow.h"
-#include "game/CHumanPlayer.h"
+#include "core/CHumanPlayer.h"
 #include "common/TestEnvironment.h"
 #include "platform/QuitRequest.h"
 #include "support/SilentFlowView.h"

@@ -16,7 +16,7 @@
 
 #include "ai/CAIPlayer.h"
 #include "ai/ExchangeFiles.h"
-#include "game/CBoard.h"
+#include "core/CBoard.h"
 #include "common/TestEnvironment.h"
 #include "platform/QuitRequest.h"
 

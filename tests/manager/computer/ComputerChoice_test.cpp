@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "computer/CComputerPlayer.h"
-#include "game/CBoard.h"
+#include "core/CBoard.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "support/GameTestSupport.h"
 
 #include "computer/CComputerPlayer.h"
-#include "game/CHumanPlayer.h"
+#include "core/CHumanPlayer.h"
 
 #include <QListWidget>
 #include <gtest/gtest.h>

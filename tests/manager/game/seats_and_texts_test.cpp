@@ -1,7 +1,7 @@
 // Seat clocks, the human seat's answers and the status panel's texts.
-#include "game/CHumanPlayer.h"
-#include "game/CPlayerClock.h"
-#include "game/MoveLine.h"
+#include "core/CHumanPlayer.h"
+#include "core/CPlayerClock.h"
+#include "core/MoveLine.h"
 #include "game/StatusTexts.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "dialogs/control_id.h"
-#include "game/CBoard.h"
+#include "core/CBoard.h"
 #include "net/CChatDlg.h"
 #include "net/CIPAddressDlg.h"
 #include "net/CNetworkPlayer.h"

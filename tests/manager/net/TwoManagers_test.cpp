@@ -13,7 +13,7 @@
 #include "../dialogs/support/dialog_script.h"
 #include "dialogs/CNewGameDlg.h"
 #include "dialogs/control_id.h"
-#include "game/CBoard.h"
+#include "core/CBoard.h"
 #include "game/CGameView.h"
 #include "game/NewGameSettings.h"
 #include "net/CChatDlg.h"

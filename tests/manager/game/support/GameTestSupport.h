@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/CGameView.h"
-#include "game/CPlayer.h"
+#include "core/CPlayer.h"
 #include "common/TestEnvironment.h"
 
 #include <cstdint>
