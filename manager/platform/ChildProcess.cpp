@@ -63,8 +63,13 @@ void BecomeChildSubreaper() { ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0); }
 
 ChildProcess::ChildProcess(QObject* parent) : QProcess(parent) {
   // Runs in the child between fork and exec: it leads a new session and process group,
-  // which every process it starts joins unless it leaves on purpose.
-  setChildProcessModifier([] { ::setsid(); });
+  // which every process it starts joins unless it leaves on purpose. A program named by
+  // raw bytes is executed right here; should that fail, QProcess's own exec of the
+  // decoded name fails as well and reports the failure to start.
+  setChildProcessModifier([this] {
+    ::setsid();
+    if (!m_argv.empty()) ::execv(m_argv[0], m_argv.data());
+  });
   connect(this, &QProcess::finished, this, [this] {
     // The group outlives its leader while members remain: end them now.
     EndGroup();
@@ -86,7 +91,23 @@ ChildProcess::~ChildProcess() {
   if (m_group > 0) Disown(static_cast<pid_t>(m_group));
 }
 
+void ChildProcess::Start(const QByteArray& program, const QStringList& arguments) {
+  m_argvBytes.assign(1, program);
+  for (const QString& argument : arguments) m_argvBytes.push_back(QFile::encodeName(argument));
+  std::vector<char*> argv;
+  for (QByteArray& bytes : m_argvBytes) argv.push_back(bytes.data());
+  argv.push_back(nullptr);
+  StartProcess(QFile::decodeName(program), arguments, std::move(argv));
+}
+
 void ChildProcess::Start(const QString& program, const QStringList& arguments) {
+  m_argvBytes.clear();
+  StartProcess(program, arguments, {});
+}
+
+void ChildProcess::StartProcess(const QString& program, const QStringList& arguments,
+                                std::vector<char*> argv) {
+  m_argv = std::move(argv);
   std::lock_guard lock(g_ownMutex);
   m_group = 0;
   start(program, arguments);
