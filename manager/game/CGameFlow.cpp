@@ -29,7 +29,11 @@ class AskingScope {
 CGameFlow::~CGameFlow() { EndSeats(); }
 
 void CGameFlow::SetSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second) {
-  EndSeats();
+  // The window replaces the board and the log itself: the old series just stops.
+  CancelThinking();
+  m_bRunning = false;
+  for (CPlayer* seat : {m_pFirst.get(), m_pSecond.get()})
+    if (seat != nullptr) seat->EndSeries();
   m_pCurrent = m_pStarter = nullptr;
   m_pSecond.reset();
   m_pFirst.reset();
