@@ -26,14 +26,12 @@ class AskingScope {
 
 }  // namespace
 
-CGameFlow::~CGameFlow() { EndSeats(); }
+// The window around is being destroyed: the seats end without telling it.
+CGameFlow::~CGameFlow() { StopSeats(); }
 
 void CGameFlow::SetSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second) {
   // The window replaces the board and the log itself: the old series just stops.
-  CancelThinking();
-  m_bRunning = false;
-  for (CPlayer* seat : {m_pFirst.get(), m_pSecond.get()})
-    if (seat != nullptr) seat->EndSeries();
+  StopSeats();
   m_pCurrent = m_pStarter = nullptr;
   m_pSecond.reset();
   m_pFirst.reset();
@@ -44,12 +42,16 @@ void CGameFlow::SetSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer
 }
 
 void CGameFlow::EndSeats() {
-  CancelThinking();
   const bool running = m_bRunning;
+  StopSeats();
+  if (running) m_view.SeriesEnded();
+}
+
+void CGameFlow::StopSeats() {
+  CancelThinking();
   m_bRunning = false;
   for (CPlayer* seat : {m_pFirst.get(), m_pSecond.get()})
     if (seat != nullptr) seat->EndSeries();
-  if (running) m_view.SeriesEnded();
 }
 
 CPlayer* CGameFlow::Opponent(const CPlayer* seat) const {

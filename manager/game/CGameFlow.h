@@ -95,6 +95,8 @@ class CGameFlow : private ISeatEvents {
   void StartCurrentTurn();
   TurnLimits Limits() const;
   void CancelThinking();
+  // Stops the seat thinking and ends both seats' series; no game runs any more.
+  void StopSeats();
   CPlayer* ChooseStarter(CPlayer* loser) const;
   void StartGameWith(CPlayer* starter);
   void ClearForNextGame();

@@ -231,16 +231,6 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"both_markers", "666,666\r\n", false, 0, 0, false, SeatFault::Unreadable}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AISeat, ExitStatusOfAProgramThatAnsweredIsNotLookedAt) {
-  Install(SCRIPTED_AI_PATH, "ai", "scripted");
-  Script("copy 3", "9,3\r\n");
-  CAIPlayer seat("scripted", AI_INTERFACE_GOMOKU_CUP);
-  const TurnResult r = Turn(seat, SIDE_X);
-  ASSERT_TRUE(r.moved);
-  EXPECT_EQ(r.x, 9);
-  EXPECT_EQ(r.y, 3);
-}
-
 struct FaultCase {
   const char* name;
   const char* program;  // in "ai"
@@ -343,14 +333,16 @@ TEST_F(AISeat, ProgramNameThatIsNotUtf8Starts) {
   EXPECT_EQ(seat.GetName(), name);
 }
 
-// A child that left the program's group is ended once the run is over, also after a
-// normal answer.
-TEST_F(AISeat, NoProcessOfTheProgramOutlivesItsMove) {
+// A program that answered is not judged by its exit status (here 3), and a child that
+// left its group is ended once the run is over, also after a normal answer.
+TEST_F(AISeat, AnswerCountsWhateverTheStatusAndNoProcessOutlivesTheMove) {
   Install(SCRIPTED_AI_PATH, "ai", "scripted");
-  Script("detach", "9,3\r\n");
+  Script("detach 3", "9,3\r\n");
   CAIPlayer seat("scripted", AI_INTERFACE_GOMOKU_CUP);
   const TurnResult r = Turn(seat, SIDE_X);
   ASSERT_TRUE(r.moved);
+  EXPECT_EQ(r.x, 9);
+  EXPECT_EQ(r.y, 3);
   const Pids pids = ReadPids();
   ASSERT_GT(pids.child, 0);
   EXPECT_TRUE(ProcessEnded(pids.program));
