@@ -180,8 +180,9 @@ TEST_F(AISeat, ExchangeFilesThatCannotBeWrittenFailTheSeat) {
     EXPECT_EQ(r.failure.boxText, c.boxText);
     EXPECT_EQ(r.failure.boxCaption, c.boxCaption);
     EXPECT_NE(r.failure.detail.find(c.blocked), std::string::npos) << r.failure.detail;
-    if (c.link)
+    if (c.link) {
       EXPECT_NE(r.failure.detail.find("symbolický odkaz"), std::string::npos) << r.failure.detail;
+    }
     EXPECT_EQ(ReadFile("victim.txt"), "keep me");
     fs::remove(c.blocked);
   }
