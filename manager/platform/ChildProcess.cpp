@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <mutex>
@@ -55,6 +56,24 @@ bool Reap(pid_t pid, std::chrono::milliseconds limit) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+}
+
+// One pass: ends and reaps every child that is not the leader of a live ChildProcess.
+// True when it found one.
+bool SweepOnce() {
+  std::set<pid_t> orphans;
+  {
+    std::lock_guard lock(g_ownMutex);
+    for (pid_t pid : Children())
+      if (g_own.count(pid) == 0) orphans.insert(pid);
+  }
+  for (pid_t pid : orphans) {
+    // Its own group too: an orphan that made a group of its own may have members.
+    ::kill(-pid, SIGKILL);
+    ::kill(pid, SIGKILL);
+    Reap(pid, std::chrono::milliseconds(500));
+  }
+  return !orphans.empty();
 }
 
 }  // namespace
@@ -126,7 +145,18 @@ void ChildProcess::EndAndReap() {
   EndGroup();
   if (state() != QProcess::NotRunning) waitForFinished(5000);
   EndGroup();
-  SweepOrphans();
+  if (m_group <= 0) return;
+  // A member's children are reparented here as it dies, so once the group is seen
+  // empty (every member dead and reaped) the next pass finds every orphan the group
+  // left; each pass waits for what it killed, whose own children the pass after finds.
+  // No waiting on a quiet spell: the cost of a run's end stays that of a few passes.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  for (;;) {
+    const bool empty = ::kill(-static_cast<pid_t>(m_group), 0) != 0 && errno == ESRCH;
+    const bool found = SweepOnce();
+    if ((empty && !found) || std::chrono::steady_clock::now() >= deadline) return;
+    if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void SweepOrphans() {
@@ -135,19 +165,7 @@ void SweepOrphans() {
   // after the group was killed: look again a few times even when nothing was found.
   int quietRounds = 0;
   while (quietRounds < 3 && std::chrono::steady_clock::now() < deadline) {
-    std::set<pid_t> orphans;
-    {
-      std::lock_guard lock(g_ownMutex);
-      for (pid_t pid : Children())
-        if (g_own.count(pid) == 0) orphans.insert(pid);
-    }
-    const bool found = !orphans.empty();
-    for (pid_t pid : orphans) {
-      // Its own group too: an orphan that made a group of its own may have members.
-      ::kill(-pid, SIGKILL);
-      ::kill(pid, SIGKILL);
-      Reap(pid, std::chrono::milliseconds(500));
-    }
+    const bool found = SweepOnce();
     quietRounds = found ? 0 : quietRounds + 1;
     if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }

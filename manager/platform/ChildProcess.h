@@ -32,7 +32,8 @@ class ChildProcess : public QProcess {
   // Sends SIGKILL to the whole process group, the leader included, if it was started.
   // Safe to call more than once and after the leader has ended.
   void EndGroup();
-  // EndGroup, then waits for the leader (bounded) and sweeps the orphans.
+  // EndGroup, then waits for the leader (bounded) and sweeps the orphans until the group
+  // is empty and no orphan is left.
   void EndAndReap();
 
   qint64 GroupId() const { return m_group; }
