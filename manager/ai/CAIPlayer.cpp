@@ -68,7 +68,10 @@ void CAIPlayer::StartTurn(const CBoard& board, int side, const TurnLimits& limit
   // The program is named by its full path and gets its arguments as a list: no shell
   // ever reads the name, so blanks or shell characters in it are just characters. The
   // path is kept as bytes, so a file name that is not UTF-8 still names the file.
-  const std::string path = std::filesystem::current_path().native() + '/' +
+  std::error_code error;
+  const std::string folder = std::filesystem::current_path(error).native();
+  // A working folder gone meanwhile leaves the path relative; the start then fails.
+  const std::string path = (error ? std::string(".") : folder) + '/' +
                            AIProgramFolder(m_nInterface) + '/' + m_program;
   QStringList arguments;
   if (binary) arguments << QString::number(side);
