@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   if (line.series) {
     const std::string problem = CheckSeatPrograms(line);
     if (!problem.empty()) return BadCommandLine(problem);
-    const bool engine = line.seat1.kind == SeatSpecKind::Engine || line.seat2.kind == SeatSpecKind::Engine;
+    const bool engine = line.seat1.kind == SeatArgKind::Engine || line.seat2.kind == SeatArgKind::Engine;
     if (engine && !EngineSeatsAvailable()) return BadCommandLine("this build has no engine seat");
   }
 

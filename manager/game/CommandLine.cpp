@@ -26,34 +26,34 @@ bool ParseNumber(const std::string& text, int min, int* value) {
   return true;
 }
 
-// "" when spec is a seat, else why not.
-std::string ParseSeat(const std::string& spec, SeatSpec* seat) {
-  const std::size_t colon = spec.find(':');
-  const std::string kind = spec.substr(0, colon);
+// "" when text names a seat, else why not.
+std::string ParseSeat(const std::string& text, SeatArg* seat) {
+  const std::size_t colon = text.find(':');
+  const std::string kind = text.substr(0, colon);
   const bool named = colon != std::string::npos;
-  const std::string name = named ? spec.substr(colon + 1) : std::string();
+  const std::string name = named ? text.substr(colon + 1) : std::string();
   if (kind == "person") {
-    *seat = {SeatSpecKind::Person, name};
+    *seat = {SeatArgKind::Person, name};
     return "";
   }
   if (kind == "computer" && !named) {
-    *seat = {SeatSpecKind::Computer, "CPU"};
+    *seat = {SeatArgKind::Computer, "CPU"};
     return "";
   }
   if (kind == "ai" || kind == "brain") {
     // A file name inside the folder, nothing that leaves it.
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
-      return "'" + spec + "': " + kind + ":NAME needs the file name of a program in " +
+      return "'" + text + "': " + kind + ":NAME needs the file name of a program in " +
              AIProgramFolder(kind == "ai" ? AI_INTERFACE_GOMOKU_CUP : AI_INTERFACE_DRAVELIN) + "/";
-    *seat = {kind == "ai" ? SeatSpecKind::Ai : SeatSpecKind::Brain, name};
+    *seat = {kind == "ai" ? SeatArgKind::Ai : SeatArgKind::Brain, name};
     return "";
   }
   if (kind == "engine") {
-    if (name.empty()) return "'" + spec + "': engine:PATH needs the path of the engine";
-    *seat = {SeatSpecKind::Engine, name};
+    if (name.empty()) return "'" + text + "': engine:PATH needs the path of the engine";
+    *seat = {SeatArgKind::Engine, name};
     return "";
   }
-  return "'" + spec + "' is not a seat (person[:NAME], computer, ai:NAME, brain:NAME, engine:PATH)";
+  return "'" + text + "' is not a seat (person[:NAME], computer, ai:NAME, brain:NAME, engine:PATH)";
 }
 
 std::string CheckProgram(const std::string& path) {
@@ -64,11 +64,11 @@ std::string CheckProgram(const std::string& path) {
   return "";
 }
 
-std::string ProgramPath(const SeatSpec& seat) {
+std::string ProgramPath(const SeatArg& seat) {
   switch (seat.kind) {
-    case SeatSpecKind::Ai: return std::string(AIProgramFolder(AI_INTERFACE_GOMOKU_CUP)) + '/' + seat.name;
-    case SeatSpecKind::Brain: return std::string(AIProgramFolder(AI_INTERFACE_DRAVELIN)) + '/' + seat.name;
-    case SeatSpecKind::Engine: return seat.name;
+    case SeatArgKind::Ai: return std::string(AIProgramFolder(AI_INTERFACE_GOMOKU_CUP)) + '/' + seat.name;
+    case SeatArgKind::Brain: return std::string(AIProgramFolder(AI_INTERFACE_DRAVELIN)) + '/' + seat.name;
+    case SeatArgKind::Engine: return seat.name;
     default: return "";
   }
 }
@@ -134,13 +134,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     return result;
   }
   line.series = seat1;
-  if (line.seat1.kind == SeatSpecKind::Person && line.seat1.name.empty()) line.seat1.name = NewGameSettings().name1;
-  if (line.seat2.kind == SeatSpecKind::Person && line.seat2.name.empty()) line.seat2.name = NewGameSettings().name2;
+  if (line.seat1.kind == SeatArgKind::Person && line.seat1.name.empty()) line.seat1.name = NewGameSettings().name1;
+  if (line.seat2.kind == SeatArgKind::Person && line.seat2.name.empty()) line.seat2.name = NewGameSettings().name2;
   return result;
 }
 
 std::string CheckSeatPrograms(const CommandLine& line) {
-  for (const SeatSpec* seat : {&line.seat1, &line.seat2}) {
+  for (const SeatArg* seat : {&line.seat1, &line.seat2}) {
     const std::string path = ProgramPath(*seat);
     if (path.empty()) continue;
     const std::string problem = CheckProgram(path);
@@ -151,10 +151,10 @@ std::string CheckSeatPrograms(const CommandLine& line) {
 
 NewGameSettings SettingsFor(const CommandLine& line) {
   NewGameSettings settings;
-  const auto kind = [](const SeatSpec& seat) {
+  const auto kind = [](const SeatArg& seat) {
     switch (seat.kind) {
-      case SeatSpecKind::Person: return int(PLAYER_HUMAN);
-      case SeatSpecKind::Computer: return int(PLAYER_COMPUTER);
+      case SeatArgKind::Person: return int(PLAYER_HUMAN);
+      case SeatArgKind::Computer: return int(PLAYER_COMPUTER);
       default: return int(PLAYER_AI);
     }
   };
@@ -162,7 +162,7 @@ NewGameSettings SettingsFor(const CommandLine& line) {
   settings.kind2 = kind(line.seat2);
   settings.name1 = line.seat1.name;
   settings.name2 = line.seat2.name;
-  const bool brain = line.seat1.kind == SeatSpecKind::Brain || line.seat2.kind == SeatSpecKind::Brain;
+  const bool brain = line.seat1.kind == SeatArgKind::Brain || line.seat2.kind == SeatArgKind::Brain;
   settings.aiInterface = brain ? AI_INTERFACE_DRAVELIN : AI_INTERFACE_GOMOKU_CUP;
   const int size = line.board > 0 ? line.board : AIBoardSize(settings.aiInterface);
   settings.width = settings.height = size;
@@ -175,12 +175,12 @@ NewGameSettings SettingsFor(const CommandLine& line) {
 }
 
 std::string CommandLineHelp() {
-  return "Usage: tolvarine [--seat1 SPEC --seat2 SPEC [--games N] [--time-limit S] [--board N]]\n"
+  return "Usage: tolvarine [--seat1 SEAT --seat2 SEAT [--games N] [--time-limit S] [--board N]]\n"
          "\n"
          "Without arguments the window opens with no game; with the two seats it opens and\n"
          "starts the series at once, as the New game dialog would (its defaults for the rest).\n"
          "\n"
-         "SPEC is one of\n"
+         "SEAT is one of\n"
          "  person[:NAME]   a person at the mouse (default name Hráč1 / Hráč2)\n"
          "  computer        the built-in computer player\n"
          "  ai:NAME         the program NAME of the folder ai/ (plocha.dat and tah.dat, 20 x 20)\n"
@@ -193,7 +193,7 @@ std::string CommandLineHelp() {
          "                  seat, else 20)\n"
          "  --help          this text\n"
          "\n"
-         "The folders ai/ and brains/ are looked up in the current directory. A bad SPEC or a\n"
+         "The folders ai/ and brains/ are looked up in the current directory. A bad SEAT or a\n"
          "program that is not there ends tolvarine with exit status 2 before any window opens.\n"
          "Qt's own options are not taken; set QT_QPA_PLATFORM and the like in the environment.\n";
 }

@@ -1,5 +1,5 @@
 // The command line of tolvarine: a series started at once from the given seats
-// (`--seat1 SPEC --seat2 SPEC [--games N] [--time-limit S] [--board N]`), or --help.
+// (`--seat1 SEAT --seat2 SEAT [--games N] [--time-limit S] [--board N]`), or --help.
 // Parsed and checked before any window exists; no Qt here.
 #pragma once
 
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-enum class SeatSpecKind { Person, Computer, Ai, Brain, Engine };
+enum class SeatArgKind { Person, Computer, Ai, Brain, Engine };
 
-// One --seatN SPEC: person[:NAME], computer, ai:NAME, brain:NAME or engine:PATH.
-struct SeatSpec {
-  SeatSpecKind kind = SeatSpecKind::Person;
+// One --seatN SEAT: person[:NAME], computer, ai:NAME, brain:NAME or engine:PATH.
+struct SeatArg {
+  SeatArgKind kind = SeatArgKind::Person;
   // The person's name, the program's file name in "ai" or "brains" (raw bytes), or the
   // engine's path.
   std::string name;
@@ -21,8 +21,8 @@ struct SeatSpec {
 struct CommandLine {
   bool help = false;
   bool series = false;  // the seats were given: start the series at once
-  SeatSpec seat1;
-  SeatSpec seat2;
+  SeatArg seat1;
+  SeatArg seat2;
   int games = 0;                      // 0: ask after every game
   int timeLimit = NO_TIME_LIMIT;      // seconds of an AI program's move
   int board = 0;                      // 0: the default of the seats' kinds

@@ -17,15 +17,15 @@
 
 bool EngineSeatsAvailable() { return TM_HAVE_ENGINE_SEAT != 0; }
 
-std::unique_ptr<CPlayer> CreateCommandLineSeat(const SeatSpec& seat) {
+std::unique_ptr<CPlayer> CreateCommandLineSeat(const SeatArg& seat) {
   switch (seat.kind) {
-    case SeatSpecKind::Computer:
+    case SeatArgKind::Computer:
       return CreateSeat(PLAYER_COMPUTER, seat.name, AI_INTERFACE_GOMOKU_CUP);
-    case SeatSpecKind::Ai:
+    case SeatArgKind::Ai:
       return CreateSeat(PLAYER_AI, seat.name, AI_INTERFACE_GOMOKU_CUP);
-    case SeatSpecKind::Brain:
+    case SeatArgKind::Brain:
       return CreateSeat(PLAYER_AI, seat.name, AI_INTERFACE_DRAVELIN);
-    case SeatSpecKind::Engine: {
+    case SeatArgKind::Engine: {
 #if TM_HAVE_ENGINE_SEAT
       const std::string file = seat.name.substr(seat.name.rfind('/') + 1);
       return CreateEngineSeat(QFile::decodeName(QByteArray::fromStdString(seat.name)), file);
@@ -33,7 +33,7 @@ std::unique_ptr<CPlayer> CreateCommandLineSeat(const SeatSpec& seat) {
       return nullptr;
 #endif
     }
-    case SeatSpecKind::Person:
+    case SeatArgKind::Person:
       break;
   }
   return CreateSeat(PLAYER_HUMAN, seat.name, AI_INTERFACE_GOMOKU_CUP);

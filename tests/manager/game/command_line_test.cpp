@@ -60,9 +60,9 @@ TEST(CommandLine, SeatsAndValuesOfAGoodLine) {
                                              "--games", "5", "--time-limit", "7"}).line;
   EXPECT_TRUE(line.series);
   EXPECT_FALSE(line.help);
-  EXPECT_EQ(line.seat1.kind, SeatSpecKind::Person);
+  EXPECT_EQ(line.seat1.kind, SeatArgKind::Person);
   EXPECT_EQ(line.seat1.name, "Eva");
-  EXPECT_EQ(line.seat2.kind, SeatSpecKind::Ai);
+  EXPECT_EQ(line.seat2.kind, SeatArgKind::Ai);
   EXPECT_EQ(line.seat2.name, "mi rdo");
   const NewGameSettings s = SettingsFor(line);
   EXPECT_EQ(s.kind1, PLAYER_HUMAN);

@@ -47,7 +47,7 @@ ManagerRun RunManager(const QStringList& arguments) {
 TEST(CommandLineRun, HelpListsTheSeatsAndOptions) {
   const ManagerRun run = RunManager({"--help"});
   EXPECT_EQ(run.status, 0);
-  for (const char* part : {"--seat1 SPEC --seat2 SPEC", "person[:NAME]", "computer", "ai:NAME",
+  for (const char* part : {"--seat1 SEAT --seat2 SEAT", "person[:NAME]", "computer", "ai:NAME",
                            "brain:NAME", "engine:PATH", "--games N", "--time-limit S", "--board N"})
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
 }
