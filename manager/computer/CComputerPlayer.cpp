@@ -14,31 +14,41 @@ int Opponent(int side) { return side == SIDE_X ? SIDE_O : SIDE_X; }
 
 }  // namespace
 
-CComputerPlayer::CComputerPlayer(std::string name) : CPlayer(std::move(name)) {}
+CComputerPlayer::CComputerPlayer(std::string name)
+    : CPlayer(std::move(name)), m_random([] { return std::rand(); }) {}
 
-bool CComputerPlayer::StartTurn(CBoard* board, int side) {
-  m_pBoard = board;
+void CComputerPlayer::StartTurn(const CBoard& board, int side, const TurnLimits&) {
+  const unsigned turn = ++m_nTurn;
+  QMetaObject::invokeMethod(
+      &m_poster,
+      [this, turn, &board, side] {
+        if (turn != m_nTurn) return;
+        int x = 0;
+        int y = 0;
+        FindMove(board, side, &x, &y);
+        ReportMove(x, y);
+      },
+      Qt::QueuedConnection);
+}
+
+void CComputerPlayer::FindMove(const CBoard& board, int side, int* x, int* y) {
+  m_pBoard = &board;
   m_nSide = side;
-  board->GetSize(&m_width, &m_height);
+  board.GetSize(&m_width, &m_height);
   std::memset(m_attack, 0, sizeof m_attack);
   std::memset(m_defence, 0, sizeof m_defence);
   m_best.clear();
-  return true;
-}
-
-bool CComputerPlayer::GetMove(int* x, int* y, int) {
-  if (m_pBoard->IsEmpty()) {
+  if (board.IsEmpty()) {
     // Two draws, column first: the order fixes which number lands where.
-    const int r1 = std::rand();
-    const int r2 = std::rand();
+    const int r1 = m_random();
+    const int r2 = m_random();
     *x = kOpeningFirst + r1 % kOpeningSpan;
     *y = kOpeningFirst + r2 % kOpeningSpan;
-    return false;
+    return;
   }
   ScoreAttack();
   ScoreDefence();
   ChooseSquare(x, y);
-  return false;
 }
 
 void CComputerPlayer::ScoreAttack() { ScoreSide(*m_pBoard, m_nSide, kAttackWeights, m_attack); }
@@ -61,7 +71,7 @@ void CComputerPlayer::ChooseSquare(int* x, int* y) {
       m_best.push_back({cx, cy});
     }
   }
-  const Square chosen = m_best[static_cast<std::size_t>(std::rand()) % m_best.size()];
+  const Square chosen = m_best[static_cast<std::size_t>(m_random()) % m_best.size()];
   *x = chosen.x;
   *y = chosen.y;
 }

@@ -1,23 +1,33 @@
 // The built-in computer seat ("Počítač"): opens near the middle at random, later plays
 // the empty square with the most attack plus defence points, drawing among ties.
-// No Qt here; the pseudo-random generator is std::rand, shared with the game flow.
+// The move is found on the seat's thread from its event loop, right after StartTurn.
 #pragma once
 
+#include <QObject>
+
+#include <functional>
 #include <vector>
 
 #include "computer/SquareScoring.h"
-#include "game/CBoard.h"
-#include "game/CPlayer.h"
+#include "core/CBoard.h"
+#include "core/CPlayer.h"
 
 class CComputerPlayer : public CPlayer {
  public:
   explicit CComputerPlayer(std::string name);
 
-  // Stores board and side, clears the tables; always true (the move is ready at once).
-  bool StartTurn(CBoard* board, int side) override;
-  // Always a move, never a failure; the time limit is not looked at.
-  bool GetMove(int* x, int* y, int timeLimitSeconds) override;
+  bool IsAutomatic() const override { return true; }
+  // Stores board and side; the move is reported from the event loop.
+  void StartTurn(const CBoard& board, int side, const TurnLimits& limits) override;
+  void CancelTurn() override { ++m_nTurn; }
 
+  // The draws of the opening square and of ties: std::rand unless replaced (the match
+  // runner gives every game a generator of its own, so games repeat on any thread).
+  void SetRandom(std::function<int()> random) { m_random = std::move(random); }
+
+  // One whole turn at once, as the event loop runs it: clears the tables, scores both
+  // sides, chooses. Never fails; the time limit is not looked at.
+  void FindMove(const CBoard& board, int side, int* x, int* y);
   // The two scoring passes of one turn: own stones into the attack table, the
   // opponent's into the defence table.
   void ScoreAttack();
@@ -29,6 +39,11 @@ class CComputerPlayer : public CPlayer {
   int DefenceAt(int x, int y) const { return m_defence[x][y]; }
 
  private:
+  QObject m_poster;  // carries the queued answer; pending answers die with it
+  unsigned m_nTurn = 0;  // a queued answer of an older (cancelled) turn is dropped
+  std::function<int()> m_random;
+  const CBoard* m_pBoard = nullptr;
+  int m_nSide = 0;
   ScoreTable m_attack;
   ScoreTable m_defence;
   std::vector<Square> m_best;  // squares tied for the highest total, in scan order

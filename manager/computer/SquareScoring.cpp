@@ -2,7 +2,7 @@
 // rules to every window that fits on the board.
 #include "computer/SquareScoring.h"
 
-#include "game/CBoard.h"
+#include "core/CBoard.h"
 
 // A four earns the same points whatever lies beyond its ends, so its row repeats the
 // weight; a lone stone has no closed rule.

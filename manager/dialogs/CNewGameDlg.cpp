@@ -12,11 +12,11 @@
 #include <QRegularExpressionValidator>
 
 #include "dialogs/CAISettingsDlg.h"
-#include "dialogs/ai_programs.h"
+#include "ai/ai_programs.h"
 #include "dialogs/control_id.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_units.h"
-#include "game/CPlayer.h"
+#include "core/CPlayer.h"
 #include "platform/MessageBox.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "game/CBoardWnd.h"
 
 #include "game/BoardGeometry.h"
-#include "game/MoveLine.h"
+#include "core/MoveLine.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 // to the main window's status bar and turns left clicks into WM_BOARD_CLICK.
 #pragma once
 
-#include "game/CBoard.h"
+#include "core/CBoard.h"
 #include "game/CGameLog.h"
 #include "platform/WindowMessages.h"
 

@@ -3,7 +3,7 @@
 
 #include "ai/CAIPlayer.h"
 #include "computer/CComputerPlayer.h"
-#include "game/CHumanPlayer.h"
+#include "core/CHumanPlayer.h"
 #include "net/CNetworkPlayer.h"
 
 std::unique_ptr<CPlayer> CreateSeat(int kind, const std::string& name, int aiInterface) {

@@ -1,7 +1,7 @@
 // Creates the seat object of a kind chosen in the New game dialog.
 #pragma once
 
-#include "game/CPlayer.h"
+#include "core/CPlayer.h"
 
 #include <memory>
 #include <string>

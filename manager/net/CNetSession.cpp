@@ -6,7 +6,7 @@
 #include <QTcpSocket>
 #include <QWidget>
 
-#include "game/CPlayer.h"
+#include "core/CPlayer.h"
 #include "net/CChatDlg.h"
 #include "net/CConnectDlg.h"
 #include "net/CNetworkPlayer.h"

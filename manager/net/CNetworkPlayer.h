@@ -2,7 +2,7 @@
 // the game flow that moves received from the network are its own.
 #pragma once
 
-#include "game/CPlayer.h"
+#include "core/CPlayer.h"
 
 class CNetworkPlayer : public CPlayer {
  public:

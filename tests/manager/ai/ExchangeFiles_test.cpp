@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ai/ExchangeFiles.h"
-#include "game/CBoard.h"
+#include "core/CBoard.h"
 
 namespace {
 

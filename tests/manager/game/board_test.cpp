@@ -1,5 +1,5 @@
 // Board rules: sizes, placing stones, the five search in its four passes.
-#include "game/CBoard.h"
+#include "core/CBoard.h"
 
 #include <gtest/gtest.h>
 

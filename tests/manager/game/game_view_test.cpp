@@ -2,7 +2,7 @@
 // a real CGameView on the offscreen screen, message boxes answered by script.
 #include "support/GameTestSupport.h"
 
-#include "game/CHumanPlayer.h"
+#include "core/CHumanPlayer.h"
 #include "platform/Tick.h"
 
 #include <QListWidget>

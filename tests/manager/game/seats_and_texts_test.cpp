@@ -1,7 +1,7 @@
 // Seat clocks, the human seat's answers and the status panel's texts.
-#include "game/CHumanPlayer.h"
-#include "game/CPlayerClock.h"
-#include "game/MoveLine.h"
+#include "core/CHumanPlayer.h"
+#include "core/CPlayerClock.h"
+#include "core/MoveLine.h"
 #include "game/StatusTexts.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ TEST(HumanSeat, TakesClicksOnly) {
   CHumanPlayer person("Hráč1");
   EXPECT_TRUE(person.AcceptMove(MOVE_FROM_CLICK, 3, 4));
   EXPECT_FALSE(person.AcceptMove(MOVE_FROM_NETWORK, 3, 4));
-  EXPECT_FALSE(person.StartTurn(nullptr, SIDE_X));
+  EXPECT_FALSE(person.IsAutomatic());
   EXPECT_EQ(person.GetName(), "Hráč1");
   person.SetName("Eva");
   EXPECT_EQ(person.GetName(), "Eva");

@@ -16,8 +16,8 @@
 #include <random>
 
 #include "dialogs/control_id.h"
-#include "game/CBoard.h"
-#include "game/CHumanPlayer.h"
+#include "core/CBoard.h"
+#include "core/CHumanPlayer.h"
 #include "net/CChatDlg.h"
 #include "net/CNetSession.h"
 #include "net/CNetworkPlayer.h"

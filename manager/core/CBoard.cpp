@@ -1,5 +1,5 @@
 // Board storage and the five-in-a-row search (see CBoard.h).
-#include "game/CBoard.h"
+#include "core/CBoard.h"
 
 #include <cstring>
 
@@ -75,13 +75,16 @@ bool CBoard::IsFull() const {
 void CBoard::Clear() {
   std::memset(m_cells, 0, sizeof m_cells);
   m_nStones = 0;
+  m_moves.clear();
 }
 
 bool CBoard::PlaceStone(int x, int y, int side) {
   if (!OnBoard(x, y) || m_cells[x][y] != CELL_EMPTY) return false;
   m_cells[x][y] = static_cast<std::uint8_t>(side);
   ++m_nStones;
-  OnStonePlaced(MoveRecord{x, y, side, m_nStones});
+  const MoveRecord record{x, y, side, m_nStones};
+  m_moves.push_back(record);
+  OnStonePlaced(record);
   return true;
 }
 

@@ -1,5 +1,5 @@
 // Move line text (see MoveLine.h).
-#include "game/MoveLine.h"
+#include "core/MoveLine.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
 // Person at the mouse (see CHumanPlayer.h).
-#include "game/CHumanPlayer.h"
+#include "core/CHumanPlayer.h"
 
 bool CHumanPlayer::AcceptMove(int source, int, int) { return source == MOVE_FROM_CLICK; }

@@ -1,7 +1,7 @@
 // The seat of a person at this manager's mouse: it takes the clicks on the board.
 #pragma once
 
-#include "game/CPlayer.h"
+#include "core/CPlayer.h"
 
 class CHumanPlayer : public CPlayer {
  public:

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // Cell and side codes shared by the whole manager.
 inline constexpr int CELL_EMPTY = 0;
@@ -52,6 +53,8 @@ class CBoard {
   // Empties every cell and sets the stone count to 0.
   void Clear();
   int StoneCount() const { return m_nStones; }
+  // The stones of the game in the order they were placed (since the last Clear).
+  const std::vector<MoveRecord>& Moves() const { return m_moves; }
 
   // Puts a stone of side on (x, y); false (and nothing changes) when the square
   // is outside the board or taken.
@@ -77,4 +80,5 @@ class CBoard {
   int m_nHeight;
   std::uint8_t m_cells[BOARD_MAX_SIZE][BOARD_MAX_SIZE];  // [column][row]
   int m_nStones;
+  std::vector<MoveRecord> m_moves;
 };

@@ -2,7 +2,7 @@
 // it: "%3d. %c [%02d,%02d]" (number, 'o' or 'x', column, row).
 #pragma once
 
-#include "game/CBoard.h"
+#include "core/CBoard.h"
 
 #include <string>
 

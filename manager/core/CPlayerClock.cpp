@@ -1,5 +1,5 @@
 // Seat clock (see CPlayerClock.h).
-#include "game/CPlayerClock.h"
+#include "core/CPlayerClock.h"
 
 #include "platform/Tick.h"
 

@@ -1,0 +1,110 @@
+// A seat of the game: the base of every seat kind (person, built-in computer, program
+// of the exchange files, engine, network peer). A turn is started and answered later:
+// StartTurn returns at once and the move, or the reason the seat failed, arrives
+// through the seat's events. The series data (wins, clock, moves) live here.
+#pragma once
+
+#include "core/CPlayerClock.h"
+
+#include <cstdint>
+#include <string>
+
+class CBoard;
+class CPlayer;
+
+// The kind radio buttons of the New game dialog, in their order.
+enum PlayerKind { PLAYER_HUMAN = 0, PLAYER_COMPUTER = 1, PLAYER_AI = 2, PLAYER_NETWORK = 3 };
+
+// Where a move offered through AcceptMove comes from.
+inline constexpr int MOVE_FROM_CLICK = 0;
+inline constexpr int MOVE_FROM_NETWORK = 1;
+
+// No limit (per move, or for the game).
+inline constexpr int NO_TIME_LIMIT = -1;
+
+// Why an automatic seat lost its turn.
+enum class SeatFault {
+  Time,         // the limit ran out before an answer
+  NoAnswer,     // the program ended without naming a square
+  Unreadable,   // the answer could not be read as a square (garbage)
+  Illegal,      // a square off the board or already taken
+  Crash,        // the program ended abnormally (exit status or signal in the detail)
+  EngineError,  // the engine answered ERROR (its text in the detail)
+  CannotStart,  // the program could not be started (or is not there)
+  FileError,    // an exchange file could not be written or read (a link in its place, ...)
+};
+
+struct SeatFailure {
+  SeatFault fault = SeatFault::NoAnswer;
+  // For people, UTF-8: the exit status or signal, the engine's ERROR text, the file.
+  std::string detail;
+  // The message box the window shows for this failure, where it always had one; empty
+  // text: no box (the disqualification question follows in any case).
+  std::string boxText;
+  std::string boxCaption;
+};
+
+// The time a seat has for the turn it starts, in milliseconds.
+struct TurnLimits {
+  int turnMs = NO_TIME_LIMIT;      // for this move
+  int gameMs = NO_TIME_LIMIT;      // for the whole game (INFO timeout_match)
+  int timeLeftMs = NO_TIME_LIMIT;  // of the game time, before this move
+};
+
+// What a seat reports. Calls come from the event loop of the seat's thread, never from
+// inside a call the game made on the seat.
+class ISeatEvents {
+ public:
+  virtual ~ISeatEvents() = default;
+  virtual void OnSeatMove(CPlayer& seat, int x, int y) = 0;
+  virtual void OnSeatFailed(CPlayer& seat, const SeatFailure& failure) = 0;
+  // A line the seat's program wants shown (an engine's MESSAGE).
+  virtual void OnSeatMessage(CPlayer& seat, const std::string& text) = 0;
+};
+
+class CPlayer {
+ public:
+  explicit CPlayer(std::string name);
+  virtual ~CPlayer();
+  CPlayer(const CPlayer&) = delete;
+  CPlayer& operator=(const CPlayer&) = delete;
+
+  void SetEvents(ISeatEvents* events) { m_pEvents = events; }
+
+  // True for seats that find their moves themselves (computer, programs, engines).
+  virtual bool IsAutomatic() const { return false; }
+  // The seat is to move with side on board (its Moves() in the order played). An
+  // automatic seat starts thinking and returns at once; its answer comes through the
+  // events. The board stays unchanged until the answer or CancelTurn.
+  virtual void StartTurn(const CBoard& board, int side, const TurnLimits& limits);
+  // Stops the thinking now (a program's whole process group is ended); no event
+  // follows for this turn.
+  virtual void CancelTurn();
+  // A move from outside (source MOVE_FROM_CLICK or MOVE_FROM_NETWORK) for the seat
+  // to move: true when it is this seat's move.
+  virtual bool AcceptMove(int source, int x, int y);
+  // A new game of the series starts (an engine is told at its next turn).
+  virtual void NewGame();
+  // The series is over: a long-lived program is asked to end and then ended.
+  virtual void EndSeries();
+
+  std::string GetName() const { return m_strName; }
+  void SetName(std::string name) { m_strName = std::move(name); }
+
+  // Series data, read and written by the game flow.
+  int m_nWins = 0;
+  CPlayerClock m_clock;
+  int m_nMoves = 0;
+  std::uint32_t m_nAverageMs = 0;  // clock time per move, milliseconds
+
+ protected:
+  // For the seat kinds: report through the events (nothing when none are set).
+  void ReportMove(int x, int y);
+  void ReportFailure(const SeatFailure& failure);
+  void ReportMessage(const std::string& text);
+
+  std::string m_strName;  // UTF-8
+
+ private:
+  ISeatEvents* m_pEvents = nullptr;
+};
