@@ -1,0 +1,47 @@
+// One worker of the match: lives on its own thread and plays the queue's next game
+// whenever it is free, with a seat of each player that it keeps from game to game. A
+// seat that failed is replaced by a fresh instance in a folder of its own.
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+#include "match/GameDriver.h"
+#include "match/GameQueue.h"
+#include "match/MatchOptions.h"
+#include "match/Schedule.h"
+
+class MatchWorker : public QObject {
+  Q_OBJECT
+ public:
+  // folder: this worker's own folder, below which each program instance gets one.
+  MatchWorker(const MatchOptions& options, const Schedule& schedule, GameQueue& queue,
+              QString folder);
+  ~MatchWorker() override;
+
+  // On the worker's thread: play until the queue is empty or stopped, then Done.
+  void Run();
+  // On the worker's thread: abandon the game in progress, end the programs, then Done.
+  void Abort();
+
+ signals:
+  void GameFinished(const GameOutcome& outcome, const GameRecord& record);
+  void Done();
+
+ private:
+  void PlayNext();
+  void OnGameOver();
+  bool EnsureSeat(int player);
+  void EndSeats();
+
+  const MatchOptions& m_options;
+  const Schedule& m_schedule;
+  GameQueue& m_queue;
+  QString m_folder;
+  int m_instances = 0;
+  std::unique_ptr<CPlayer> m_seats[2];
+  std::unique_ptr<GameDriver> m_driver;
+  QString m_date;
+  bool m_done = false;
+};
