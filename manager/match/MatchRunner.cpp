@@ -7,7 +7,7 @@
 
 MatchRunner::MatchRunner(const MatchOptions& options, const Schedule& schedule,
                          std::uint64_t seed, std::function<void(const std::string&)> lines,
-                         bool terminal)
+                         bool terminal, SeatMaker makeSeat)
     : m_options(options),
       m_schedule(schedule),
       m_toPlay(schedule.GamesToPlay()),
@@ -15,6 +15,7 @@ MatchRunner::MatchRunner(const MatchOptions& options, const Schedule& schedule,
       m_records(m_toPlay),
       m_folder(QDir::tempPath() + QStringLiteral("/tolvarine-match-XXXXXX")),
       m_lines(std::move(lines)),
+      m_makeSeat(std::move(makeSeat)),
       m_terminal(terminal) {
   for (int p = 0; p < 2; ++p) {
     m_summary.players[p] = {options.players[p].name, options.players[p].text};
@@ -51,7 +52,7 @@ void MatchRunner::Start() {
   for (int j = 0; j < workers; ++j) {
     auto* thread = new QThread;
     auto* worker = new MatchWorker(m_options, m_schedule, m_queue,
-                                   m_folder.path() + QStringLiteral("/w%1").arg(j + 1));
+                                   m_folder.path() + QStringLiteral("/w%1").arg(j + 1), m_makeSeat);
     worker->moveToThread(thread);
     connect(worker, &MatchWorker::GameFinished, this, &MatchRunner::OnGameFinished,
             Qt::QueuedConnection);

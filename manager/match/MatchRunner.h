@@ -14,6 +14,7 @@
 
 #include "match/GameQueue.h"
 #include "match/MatchSummary.h"
+#include "match/MatchSeats.h"
 #include "match/MatchWorker.h"
 #include "match/RecordWriter.h"
 #include "match/Schedule.h"
@@ -24,7 +25,8 @@ class MatchRunner : public QObject {
   // lines: where the progress and the per-game lines go; terminal: one progress line
   // rewritten in place instead of a line per game.
   MatchRunner(const MatchOptions& options, const Schedule& schedule, std::uint64_t seed,
-              std::function<void(const std::string&)> lines, bool terminal);
+              std::function<void(const std::string&)> lines, bool terminal,
+              SeatMaker makeSeat = MakeMatchSeat);
   ~MatchRunner() override;
 
   // Opens the records file and the working folder; false with a message.
@@ -52,6 +54,7 @@ class MatchRunner : public QObject {
   RecordWriter m_records;
   QTemporaryDir m_folder;
   std::function<void(const std::string&)> m_lines;
+  SeatMaker m_makeSeat;
   bool m_terminal;
   QElapsedTimer m_clock;
   std::vector<QThread*> m_threads;

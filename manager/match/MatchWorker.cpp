@@ -7,8 +7,12 @@
 #include <QDir>
 
 MatchWorker::MatchWorker(const MatchOptions& options, const Schedule& schedule,
-                         GameQueue& queue, QString folder)
-    : m_options(options), m_schedule(schedule), m_queue(queue), m_folder(std::move(folder)) {}
+                         GameQueue& queue, QString folder, SeatMaker makeSeat)
+    : m_options(options),
+      m_schedule(schedule),
+      m_queue(queue),
+      m_folder(std::move(folder)),
+      m_makeSeat(std::move(makeSeat)) {}
 
 MatchWorker::~MatchWorker() { EndSeats(); }
 
@@ -19,7 +23,7 @@ bool MatchWorker::EnsureSeat(int player) {
   const QString folder = m_folder + QStringLiteral("/p%1-%2").arg(player + 1).arg(++m_instances);
   QDir().mkpath(folder);
   std::string error;
-  m_seats[player] = MakeMatchSeat(m_options.players[player], folder.toStdString(), &error);
+  m_seats[player] = m_makeSeat(m_options.players[player], folder.toStdString(), &error);
   return m_seats[player] != nullptr;
 }
 

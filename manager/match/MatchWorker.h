@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 #include "match/GameDriver.h"
@@ -12,12 +13,18 @@
 #include "match/MatchOptions.h"
 #include "match/Schedule.h"
 
+// Makes a seat for a player spec in a working folder (MakeMatchSeat, or scripted seats
+// in tests); null with a reason when it cannot.
+using SeatMaker = std::function<std::unique_ptr<CPlayer>(const PlayerSpec& spec,
+                                                         const std::string& folder,
+                                                         std::string* error)>;
+
 class MatchWorker : public QObject {
   Q_OBJECT
  public:
   // folder: this worker's own folder, below which each program instance gets one.
   MatchWorker(const MatchOptions& options, const Schedule& schedule, GameQueue& queue,
-              QString folder);
+              QString folder, SeatMaker makeSeat);
   ~MatchWorker() override;
 
   // On the worker's thread: play until the queue is empty or stopped, then Done.
@@ -39,6 +46,7 @@ class MatchWorker : public QObject {
   const Schedule& m_schedule;
   GameQueue& m_queue;
   QString m_folder;
+  SeatMaker m_makeSeat;
   int m_instances = 0;
   std::unique_ptr<CPlayer> m_seats[2];
   std::unique_ptr<GameDriver> m_driver;
