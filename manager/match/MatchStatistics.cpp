@@ -1,4 +1,4 @@
-// Match statistics (see MatchStatistics.h and docs/MATCH-STATISTICS.md).
+// Match statistics (see MatchStatistics.h and docs/MATCH-RUNNER.md).
 #include "match/MatchStatistics.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // The statistics of a match from player 1's wins, losses and draws: the Elo difference
 // with its 95 % interval, the likelihood of superiority, and the sequential probability
-// ratio test. The formulas are written out in docs/MATCH-STATISTICS.md.
+// ratio test. The formulas are written out in docs/MATCH-RUNNER.md.
 #pragma once
 
 #include "match/MatchOptions.h"

@@ -1,4 +1,4 @@
-// The statistics against values worked by hand (docs/MATCH-STATISTICS.md shows the
+// The statistics against values worked by hand (docs/MATCH-RUNNER.md shows the
 // formulas).
 #include <gtest/gtest.h>
 
