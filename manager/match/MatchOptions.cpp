@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/WholeNumber.h"
+
 const char* const kMatchUsage =
     R"(tolvarine-match --player1 SPEC --player2 SPEC [options]
   SPEC: computer | ai:PATH (file interface, 20 x 20, plocha.dat/tah.dat)
@@ -35,13 +37,6 @@ constexpr int kMaxConcurrency = 256;
 constexpr int kBoardMin = 5;
 constexpr int kBoardMax = 100;
 
-template <typename T>
-bool ParseInteger(const std::string& text, T* value) {
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, *value);
-  return !text.empty() && ec == std::errc() && ptr == end;
-}
-
 bool ParseDouble(const std::string& text, double* value) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, *value);
@@ -61,7 +56,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 bool IntOption(const std::string& option, const std::string& text, int low, int high,
                int* value, std::string* error) {
-  if (ParseInteger(text, value) && *value >= low && *value <= high) return true;
+  if (ParseWholeNumber(text, value) && *value >= low && *value <= high) return true;
   *error = option + ": expected a whole number from " + std::to_string(low) + " to " +
            std::to_string(high) + ", got \"" + text + "\"";
   return false;
@@ -84,8 +79,8 @@ bool ParseSprt(const std::string& text, SprtOptions* sprt, std::string* error) {
 
 bool ParseShard(const std::string& text, MatchOptions* options, std::string* error) {
   const std::vector<std::string> parts = Split(text, '/');
-  if (parts.size() == 2 && ParseInteger(parts[0], &options->shardIndex) &&
-      ParseInteger(parts[1], &options->shardCount) && options->shardCount >= 1 &&
+  if (parts.size() == 2 && ParseWholeNumber(parts[0], &options->shardIndex) &&
+      ParseWholeNumber(parts[1], &options->shardCount) && options->shardCount >= 1 &&
       options->shardCount <= kMaxGames && options->shardIndex >= 0 &&
       options->shardIndex < options->shardCount) {
     return true;
@@ -243,7 +238,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
       ok = ParseSprt(value, &*options.sprt, error);
     } else if (arg == "--seed") {
       std::uint64_t seed = 0;
-      ok = ParseInteger(value, &seed);
+      ok = ParseWholeNumber(value, &seed);
       if (ok) options.seed = seed;
       else *error = "--seed: expected a whole number from 0 to 2^64 - 1, got \"" + value + "\"";
     } else if (arg == "--records") {

@@ -1,16 +1,11 @@
 // Reading the openings file (see Openings.h).
 #include "match/Openings.h"
 
-#include <charconv>
 #include <sstream>
 
-namespace {
+#include "core/WholeNumber.h"
 
-bool ParseInt(std::string_view text, int* value) {
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, *value);
-  return !text.empty() && ec == std::errc() && ptr == end;
-}
+namespace {
 
 std::vector<std::string_view> SplitOn(std::string_view text, std::string_view separators) {
   std::vector<std::string_view> parts;
@@ -52,7 +47,7 @@ bool Numbers(const std::vector<std::string_view>& words, bool absolute, std::vec
   if (!joined.empty() && joined.back() == ',') joined.pop_back();
   for (std::string_view part : SplitOn(joined, ",")) {
     int value = 0;
-    if (!ParseInt(part, &value)) return false;
+    if (!ParseWholeNumber(part, &value)) return false;
     out->push_back(value);
   }
   return true;

@@ -1,8 +1,9 @@
 // Writing and reading game records (see GameRecord.h and docs/GAME-RECORDS.md).
 #include "records/GameRecord.h"
 
-#include <charconv>
 #include <optional>
+
+#include "core/WholeNumber.h"
 
 namespace {
 
@@ -33,12 +34,6 @@ std::string_view Trim(std::string_view text) {
     text.remove_suffix(1);
   }
   return text;
-}
-
-bool ParseInt(std::string_view text, int* value) {
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, *value);
-  return !text.empty() && ec == std::errc() && ptr == end;
 }
 
 // "Key: value" -> key and value; false when the line has no ": ".
@@ -87,7 +82,7 @@ class RecordReader {
       return false;
     }
     if (key == "Game") {
-      if (!ParseInt(value, &m_record.game) || m_record.game < 0) {
+      if (!ParseWholeNumber(value, &m_record.game) || m_record.game < 0) {
         *reason = "the game number is not a whole number from 0";
         return false;
       }
@@ -95,8 +90,8 @@ class RecordReader {
       m_record.date = value;
     } else if (key == "Board") {
       const std::size_t by = value.find(" x ");
-      if (by == std::string_view::npos || !ParseInt(value.substr(0, by), &m_record.width) ||
-          !ParseInt(value.substr(by + 3), &m_record.height) || m_record.width < 1 ||
+      if (by == std::string_view::npos || !ParseWholeNumber(value.substr(0, by), &m_record.width) ||
+          !ParseWholeNumber(value.substr(by + 3), &m_record.height) || m_record.width < 1 ||
           m_record.height < 1 || m_record.width > kMaxBoard || m_record.height > kMaxBoard) {
         *reason = "expected \"Board: W x H\" with sizes from 1 to 100";
         return false;
@@ -113,7 +108,7 @@ class RecordReader {
     } else if (key == "O kind") {
       m_record.o.kind = value;
     } else if (key == "Opening") {
-      if (!ParseInt(value, &m_record.openingStones) || m_record.openingStones < 0) {
+      if (!ParseWholeNumber(value, &m_record.openingStones) || m_record.openingStones < 0) {
         *reason = "the opening's stone count is not a whole number from 0";
         return false;
       }
@@ -134,7 +129,7 @@ class RecordReader {
     // "N. s x,y T ms"
     const std::size_t dot = line.find(". ");
     int number = 0;
-    if (dot == std::string_view::npos || !ParseInt(line.substr(0, dot), &number)) {
+    if (dot == std::string_view::npos || !ParseWholeNumber(line.substr(0, dot), &number)) {
       *reason = "expected a move \"N. x|o X,Y T ms\" or \"Result:\"";
       return false;
     }
@@ -153,8 +148,8 @@ class RecordReader {
     RecordMove move;
     const std::size_t comma = words.size() == 4 ? words[1].find(',') : std::string_view::npos;
     if (words.size() != 4 || (words[0] != "x" && words[0] != "o") ||
-        comma == std::string_view::npos || !ParseInt(words[1].substr(0, comma), &move.x) ||
-        !ParseInt(words[1].substr(comma + 1), &move.y) || !ParseInt(words[2], &move.ms) ||
+        comma == std::string_view::npos || !ParseWholeNumber(words[1].substr(0, comma), &move.x) ||
+        !ParseWholeNumber(words[1].substr(comma + 1), &move.y) || !ParseWholeNumber(words[2], &move.ms) ||
         move.ms < 0 || words[3] != "ms") {
       *reason = "expected a move \"N. x|o X,Y T ms\"";
       return false;
