@@ -54,14 +54,20 @@ void MatchRunner::Start() {
     auto* worker = new MatchWorker(m_options, m_schedule, m_queue,
                                    m_folder.path() + QStringLiteral("/w%1").arg(j + 1), m_makeSeat);
     worker->moveToThread(thread);
-    connect(worker, &MatchWorker::GameFinished, this, &MatchRunner::OnGameFinished,
+    // The worker's next game is handed out only once its result is in, so the SPRT's
+    // stop leaves at most the games already running.
+    connect(worker, &MatchWorker::GameFinished, this,
+            [this, worker](const GameOutcome& outcome, const GameRecord& record) {
+              OnGameFinished(outcome, record);
+              QMetaObject::invokeMethod(worker, &MatchWorker::PlayNext, Qt::QueuedConnection);
+            },
             Qt::QueuedConnection);
     connect(worker, &MatchWorker::Done, this, &MatchRunner::OnWorkerDone, Qt::QueuedConnection);
     m_threads.push_back(thread);
     m_workers.push_back(worker);
     thread->start();
     ++m_running;
-    QMetaObject::invokeMethod(worker, &MatchWorker::Run, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(worker, &MatchWorker::PlayNext, Qt::QueuedConnection);
   }
 }
 

@@ -16,8 +16,6 @@ MatchWorker::MatchWorker(const MatchOptions& options, const Schedule& schedule,
 
 MatchWorker::~MatchWorker() { EndSeats(); }
 
-void MatchWorker::Run() { PlayNext(); }
-
 bool MatchWorker::EnsureSeat(int player) {
   if (m_seats[player]) return true;
   const QString folder = m_folder + QStringLiteral("/p%1-%2").arg(player + 1).arg(++m_instances);
@@ -63,7 +61,6 @@ void MatchWorker::OnGameOver() {
   // ends now, and the next game gets a fresh one.
   if (failed != 0) m_seats[failed - 1].reset();
   emit GameFinished(outcome, record);
-  PlayNext();
 }
 
 void MatchWorker::Abort() {

@@ -1,5 +1,5 @@
 // One worker of the match: lives on its own thread and plays the queue's next game
-// whenever it is free, with a seat of each player that it keeps from game to game. A
+// whenever the runner has taken its last result (so a stop reaches it in time), with a seat of each player that it keeps from game to game. A
 // seat that failed is replaced by a fresh instance in a folder of its own.
 #pragma once
 
@@ -27,8 +27,9 @@ class MatchWorker : public QObject {
               QString folder, SeatMaker makeSeat);
   ~MatchWorker() override;
 
-  // On the worker's thread: play until the queue is empty or stopped, then Done.
-  void Run();
+  // On the worker's thread: play the queue's next game, or, when the queue is empty or
+  // stopped, end the seats and report Done. Called again after each GameFinished.
+  void PlayNext();
   // On the worker's thread: abandon the game in progress, end the programs, then Done.
   void Abort();
 
@@ -37,7 +38,6 @@ class MatchWorker : public QObject {
   void Done();
 
  private:
-  void PlayNext();
   void OnGameOver();
   bool EnsureSeat(int player);
   void EndSeats();

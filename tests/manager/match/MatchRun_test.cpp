@@ -138,9 +138,17 @@ TEST(MatchRun, StopsOnceTheSprtDecides) {
   ASSERT_TRUE(SprtOf(s).has_value());
   EXPECT_EQ(SprtOf(s)->state, SprtState::Accepted);
   EXPECT_LT(s.games.size(), 100u);
-  MatchSummary before = s;
-  before.games.pop_back();
-  EXPECT_EQ(SprtOf(before)->state, SprtState::Continue);
+  // The test decided after `decided` games, and with one game at a time no other game
+  // was under way then.
+  MatchSummary prefix = s;
+  prefix.games.clear();
+  std::size_t decided = 0;
+  while (decided < s.games.size() && SprtOf(prefix)->state == SprtState::Continue) {
+    prefix.games.push_back(s.games[decided++]);
+  }
+  EXPECT_EQ(SprtOf(prefix)->state, SprtState::Accepted);
+  EXPECT_GE(decided, 10u);
+  EXPECT_EQ(s.games.size(), decided);
 }
 
 TEST(MatchRun, InterruptEndsTheGamesInProgress) {
