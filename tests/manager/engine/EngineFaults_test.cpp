@@ -1,5 +1,6 @@
 // Everything an engine can do wrong ends as that seat's failure with the right fault and
 // a detail for people, the other seat winning, and no process of the engine left.
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -63,9 +64,13 @@ TEST_F(EngineFaults, EachFaultEndsTheSeatWithItsReasonAndNoProcessLeft) {
 
 TEST_F(EngineFaults, AProgramThatCannotStartIsReported) {
   std::ofstream(Path("notes.txt")) << "not a program\n";
-  const std::string plain = Path("notes.txt");
+  // Marked executable, but no program the system can run.
+  std::ofstream(Path("pbrain-text")) << "not a program either\n";
+  QFile::setPermissions(QString::fromStdString(Path("pbrain-text")),
+                        QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   int n = 0;
-  for (const std::string& path : {std::string("/nonexistent/pbrain-x"), plain, Path("")}) {
+  for (const std::string& path : {std::string("/nonexistent/pbrain-x"), Path("notes.txt"),
+                                  Path(""), Path("pbrain-text")}) {
     EngineSeat engine(QString::fromStdString(path), "missing", {});
     auto sound = MakeSeat("sound" + std::to_string(++n));
     SeatGame game(engine, *sound, 20, 20, kGameLimits);

@@ -1,7 +1,8 @@
-// A stand-in engine for the engine seat's tests: it speaks the stdin/stdout protocol,
-// plays the first empty square in row order, and misbehaves when told to. It appends
-// every line it receives to "<its path>.log" (after a line "pid <its pid>") and reads
-// its orders from "<its path>.script", words of the form key=value:
+// A stand-in engine for the engine seat's tests (and the trivial engine of the engine
+// benchmark): it speaks the stdin/stdout protocol, plays the first empty square in row
+// order, and misbehaves when told to. Its orders are in "<its path>.script", words of
+// the form key=value; when that file is there it also appends every line it receives
+// to "<its path>.log" (after a line "pid <its pid>"). The orders:
 //   fault=KIND  at=N (its N-th move answer since it started, default 1) delay=MS
 //     late       sleeps delay ms (default 3000) before answering
 //     silent     never answers
@@ -146,8 +147,10 @@ int main() {
     const auto eq = word.find('=');
     if (eq != std::string::npos) g_script[word.substr(0, eq)] = word.substr(eq + 1);
   }
-  g_log.open(path + ".log", std::ios::app);
-  g_log << "pid " << ::getpid() << std::endl;
+  if (script.is_open()) {
+    g_log.open(path + ".log", std::ios::app);
+    g_log << "pid " << ::getpid() << std::endl;
+  }
   if (Setting("orphan") == "1") StartOrphan();
   if (const long bytes = std::stol(Setting("stderr", "0")); bytes > 0)
     std::cerr << std::string(static_cast<std::size_t>(bytes), 'e') << std::flush;
