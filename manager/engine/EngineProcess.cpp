@@ -45,10 +45,12 @@ void EngineProcess::Launch(const QString& path) {
           [this, process](int exitCode, QProcess::ExitStatus status) {
             if (process == m_process) Finished(exitCode, status == QProcess::CrashExit);
           });
-  connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
-    if (process == m_process && error == QProcess::FailedToStart)
-      Break(SeatFault::CannotStart, process->errorString().toStdString());
-  });
+  connect(process, &QProcess::errorOccurred, this,
+          [this, process, path](QProcess::ProcessError error) {
+            if (process == m_process && error == QProcess::FailedToStart)
+              Break(SeatFault::CannotStart,
+                    path.toStdString() + ": " + process->errorString().toStdString());
+          });
   process->Start(path, {});
 }
 
