@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/ChildProcess.h"
 #include "support/EngineFixture.h"
 #include "support/SeatGame.h"
 
@@ -56,7 +57,7 @@ TEST_F(EngineFaults, EachFaultEndsTheSeatWithItsReasonAndNoProcessLeft) {
     EXPECT_EQ(static_cast<int>(game.failure->fault), static_cast<int>(c.fault));
     EXPECT_NE(game.failure->detail.find(c.detail), std::string::npos) << game.failure->detail;
     // The failed engine is gone at once, with anything it started; the sound one runs.
-    EXPECT_EQ(OwnChildren().size(), 1u);
+    EXPECT_EQ(ChildrenOfThisProcess().size(), 1u);
     for (long pid : Logged(name, "pid")) EXPECT_TRUE(ProcessGone(pid));
     for (long pid : Logged(name, "orphan")) EXPECT_TRUE(ProcessGone(pid));
   }

@@ -1,7 +1,6 @@
 // Engines at play: two scripted engines play whole games, an engine plays the built-in
 // computer, the event loop runs while an engine thinks, and the commands each engine
 // received show the choice of START, BEGIN, TURN, BOARD and RESTART.
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -12,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "computer/CComputerPlayer.h"
+#include "platform/ChildProcess.h"
 #include "support/EngineFixture.h"
 #include "support/SeatGame.h"
-#include "computer/CComputerPlayer.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ TEST_F(EngineGame, ACancelledTurnEndsTheEngineAndTheNextTurnStartsItWithTheBoard
   // The engine now sleeps on its second answer.
   QTest::qWait(200);
   engine->CancelTurn();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return OwnChildren().size() == 1; }, 30000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ChildrenOfThisProcess().size() == 1; }, 30000));
   const std::vector<long> pids = Logged("cancelled", "pid");
   ASSERT_EQ(pids.size(), 1u);
   EXPECT_TRUE(ProcessGone(pids[0]));

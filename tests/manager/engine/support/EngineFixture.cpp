@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include <fstream>
-#include <sstream>
 
 #include "SeatGame.h"
 #include "platform/ChildProcess.h"
@@ -51,5 +50,5 @@ std::vector<long> EngineFixture::Logged(const std::string& name, const std::stri
 }
 
 bool EngineFixture::NoProcessLeft() {
-  return QTest::qWaitFor([] { return OwnChildren().empty(); }, 30000);
+  return QTest::qWaitFor([] { return ChildrenOfThisProcess().empty(); }, 30000);
 }

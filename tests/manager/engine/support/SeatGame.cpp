@@ -1,8 +1,6 @@
 // The seat tests' game driver and process checks (see SeatGame.h).
 #include "SeatGame.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTimer>
 
 #include <csignal>
@@ -96,17 +94,5 @@ void SeatGame::OnSeatFailed(CPlayer& seat, const SeatFailure& f) {
 }
 
 void SeatGame::OnSeatMessage(CPlayer&, const std::string& text) { messages.push_back(text); }
-
-std::vector<long> OwnChildren() {
-  std::vector<long> children;
-  const QDir tasks(QStringLiteral("/proc/self/task"));
-  for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    QFile file(tasks.filePath(task) + QStringLiteral("/children"));
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    for (const QByteArray& word : file.readAll().split(' '))
-      if (!word.trimmed().isEmpty()) children.push_back(word.trimmed().toLong());
-  }
-  return children;
-}
 
 bool ProcessGone(long pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }

@@ -52,8 +52,5 @@ class SeatGame : public ISeatEvents {
   QEventLoop* m_loop = nullptr;  // the loop Play runs, ended with the game
 };
 
-// The processes this test program has started and not yet reaped
-// (/proc/self/task/*/children).
-std::vector<long> OwnChildren();
 // True when no process with this pid exists any more.
 bool ProcessGone(long pid);
