@@ -51,7 +51,8 @@ void EngineProcess::Launch(const QString& path) {
               Break(SeatFault::CannotStart,
                     path.toStdString() + ": " + process->errorString().toStdString());
           });
-  process->Start(path, {});
+  // By its full path: a bare name would be looked up in PATH instead.
+  process->Start(info.absoluteFilePath(), {});
 }
 
 void EngineProcess::Write(const std::string& text) {
