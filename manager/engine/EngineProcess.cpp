@@ -28,8 +28,8 @@ void EngineProcess::Launch(const QString& path) {
   if (!info.isFile() || !info.isExecutable()) {
     // Reported from the event loop like every other start failure.
     QTimer::singleShot(0, this, [this, path] {
-      if (m_process == nullptr) m_handlers.broken(SeatFault::CannotStart,
-                                                  "not an executable file: " + path.toStdString());
+      if (m_process == nullptr)
+        m_handlers.broken(SeatFault::CannotStart, "not an executable file: " + path.toStdString());
     });
     return;
   }

@@ -34,6 +34,8 @@ void EngineSeat::Launch() {
   m_step = Step::Idle;
   m_gameStarted = false;
   m_session.Launch(m_path);
+  // A start that failed at once has already been reported.
+  if (!m_session.Running()) return;
   if (!m_aboutAsked) {
     m_aboutAsked = true;
     m_step = Step::About;
@@ -61,7 +63,8 @@ void EngineSeat::Proceed() {
   if (!m_turnActive || m_step != Step::Idle) return;
   if (!m_session.Running()) {
     Launch();
-    if (m_step != Step::Idle) return;  // ABOUT first
+    // ABOUT first, or the start failed (the failure comes from the event loop).
+    if (m_step != Step::Idle || !m_session.Running()) return;
   }
   const int startMs = kStartMs + std::max(0, m_limits.turnMs);
   const std::vector<MoveRecord>& moves = m_pBoard->Moves();

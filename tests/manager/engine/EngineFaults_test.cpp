@@ -35,6 +35,9 @@ const FaultCase kFaults[] = {
     {"fault=exit at=2", kGameLimits, SeatFault::Crash, "exit status 3"},
     {"fault=endless at=2", kGameLimits, SeatFault::Unreadable, "longer than 64 KiB"},
     {"fault=flood at=2", kGameLimits, SeatFault::Unreadable, "lines for one answer"},
+    // An ERROR line between requests is kept and named with a later failure.
+    {"warn=1 fault=crash at=2", kGameLimits, SeatFault::Crash,
+     "signal 11 (last ERROR: tables not found)"},
     // A process it left behind in a session of its own goes with it.
     {"fault=crash at=3 orphan=1", kGameLimits, SeatFault::Crash, "signal 11"},
 };

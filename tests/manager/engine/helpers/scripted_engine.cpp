@@ -21,6 +21,7 @@
 //   messages=K       prints K MESSAGE lines and a DEBUG line before each answer
 //   stderr=BYTES     writes that many bytes to standard error at start
 //   name=NAME        the name in its ABOUT answer
+//   warn=1           follows its first answer with "ERROR tables not found" (one write)
 #include <cctype>
 #include <csignal>
 #include <cstdio>
@@ -119,7 +120,8 @@ void Answer() {
   for (int y = 0; y < g_height; ++y)
     for (int x = 0; x < g_width; ++x)
       if (Place(x, y, 1)) {
-        Say(std::to_string(x) + "," + std::to_string(y));
+        const std::string move = std::to_string(x) + "," + std::to_string(y);
+        Say(Setting("warn") == "1" && g_answers == 1 ? move + "\nERROR tables not found" : move);
         if (now && fault == "quit") std::exit(0);
         return;
       }
