@@ -72,7 +72,8 @@ void EngineProcess::Kill() {
 void EngineProcess::KillAfter(int graceMs) {
   if (m_process == nullptr) return;
   ChildProcess* process = m_process;
-  // Still the current run: output and exit are ignored from here on except the exit.
+  // Nothing it says is heard any more (its output is drained so it cannot block on a
+  // full pipe); its exit or the grace's end ends the group.
   process->disconnect(this);
   connect(process, &QProcess::readyReadStandardOutput, process,
           [process] { process->readAllStandardOutput(); });

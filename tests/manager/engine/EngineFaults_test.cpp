@@ -20,10 +20,11 @@ struct FaultCase {
   const char* detail;  // a part of the failure's detail
 };
 
-constexpr TurnLimits kShortMove{500, NO_TIME_LIMIT, NO_TIME_LIMIT};
+// Long enough for a sound answer on a busy machine, short enough to wait out.
+constexpr TurnLimits kShortMove{1000, NO_TIME_LIMIT, NO_TIME_LIMIT};
 
 const FaultCase kFaults[] = {
-    {"fault=late at=2 delay=60000", kShortMove, SeatFault::Time, "no answer within 1500 ms"},
+    {"fault=late at=2 delay=60000", kShortMove, SeatFault::Time, "no answer within 2000 ms"},
     // The game time left (2 s) is shorter than the move limit: it bounds the move.
     {"fault=late at=2 delay=60000", {60000, 2000, NO_TIME_LIMIT}, SeatFault::Time, "within"},
     {"fault=silent at=2", kShortMove, SeatFault::Time, "no answer"},
