@@ -6,6 +6,9 @@
 
 #include <QProcess>
 
+#include <set>
+#include <sys/types.h>
+
 // Makes this process the subreaper of its descendants (prctl PR_SET_CHILD_SUBREAPER):
 // a process orphaned by a program's death is reparented here, not to init, and can be
 // ended and reaped by SweepOrphans. Called once at start-up.
@@ -33,6 +36,10 @@ class ChildProcess : public QProcess {
  private:
   qint64 m_group = 0;  // the leader's pid = the group id; 0 before the start
 };
+
+// The children of this process, read from /proc/self/task/*/children (every thread's
+// children: a reparented orphan belongs to the thread group).
+std::set<pid_t> ChildrenOfThisProcess();
 
 // Ends (SIGKILL) and reaps every child of this process that is not the leader of a live
 // ChildProcess: the processes that left an ended program's group and were reparented
