@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds tolvarine and mirdo, prepares the play folder play/ with mirdo in its "ai"
-# folder, and starts the manager there.
+# folder and pbrain-mirdo in its "engines" folder, and starts the manager there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target tolvarine mirdo
-mkdir -p play/ai
+cmake --build build -j "$(nproc)" --target tolvarine mirdo pbrain-mirdo
+mkdir -p play/ai play/engines
 cp build/brain/mirdo play/ai/mirdo
+cp build/brain/pbrain-mirdo play/engines/pbrain-mirdo
 cd play
 exec ../build/manager/tolvarine "$@"

@@ -26,6 +26,16 @@ public:
   void Add(T item) { items_.push_back(std::move(item)); }
   void Insert(int index, T item) { items_.insert(items_.begin() + index, std::move(item)); }
   void Delete(int index) { items_.erase(items_.begin() + index); }
+  // Deletes every item whose flag is set in one pass; the others keep their order.
+  void DeleteFlagged(const std::vector<bool>& flags) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+      if (!flags[i]) {
+        if (kept != i) items_[kept] = std::move(items_[i]);
+        ++kept;
+      }
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
+  }
 
   // The item class of the list: a new default instance of it.
   static T NewItem() { return T(); }
@@ -67,12 +77,22 @@ public:
         }
       return false;
     }
-    if (Count() <= 0 || start >= Count() || start < 0) return false;
+    return BinaryFind(key, Count(), start, [this](int i) -> const T& { return (*this)[i]; }, findCompare_,
+                      index);
+  }
+
+  // The binary search of a sorted list over `count` items reached through `at(i)`,
+  // from `start`, with FindFrom's result. The book's lookup runs it over the entries
+  // it has not yet taken out.
+  template <class At>
+  static bool BinaryFind(const T& key, int count, int start, At at, CompareFn compare, int& index) {
+    index = -1;
+    if (count <= 0 || start >= count || start < 0) return false;
     int l = start;
-    int h = Count() - 1;
+    int h = count - 1;
     for (;;) {
       const int mid = (l + h) / 2;
-      const int c = findCompare_((*this)[mid], key);
+      const int c = compare(at(mid), key);
       if (c == 0) {
         index = mid;
         return true;

@@ -63,6 +63,10 @@ bool TOpenning_Book::LoadFromStream(std::istream& in) {
   bool complete = ReadInt32(in, count);
   // A huge count costs nothing: the loop ends with the data.
   for (std::int32_t i = 0; complete && i < count; ++i) {
+    if (Stopped(i)) {
+      complete = false;
+      break;
+    }
     TOpenning o;
     complete = ReadOpening(in, o);
     if (complete) Add(std::move(o));

@@ -13,6 +13,7 @@
 #include "engine/candidates.h"
 #include "engine/file_lookup.h"
 #include "engine/random.h"
+#include "engine/time_budget.h"
 #include "engine/wrap32.h"
 
 namespace {
@@ -90,8 +91,14 @@ bool BookStep(TMirdoState& s) {
   // Even stone counts are kept in "Mirdo.ob1", odd ones in "Mirdo.ob2".
   const std::string name = "Mirdo.ob" + std::to_string(s.stoneCount % 2 + 1);
   TOpenning_Book book;
-  const auto path = FindFileNoCase(".", name.c_str());
-  book.FileName = path ? path->string() : name;
+  // The book step counts against the move's budget: a huge book is left half read or
+  // half searched rather than run past it.
+  book.OutOfTime = [&s] {
+    if (!s.abortFlag && PastBudget(s)) s.abortFlag = true;
+    return s.abortFlag;
+  };
+  const auto path = FindFileNoCase(s.fileFolder, name.c_str());
+  book.FileName = path ? path->string() : (s.fileFolder / name).string();
   // A missing or damaged book only means fewer answers.
   book.Load(false);
 

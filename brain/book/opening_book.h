@@ -2,6 +2,7 @@
 // and the lookup of every stored answer to a position in any orientation.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 class TOpenning_Book : public tList_F<TOpenning> {
 public:
   std::string FileName;
+  // Asked every few thousand records loaded or entries found: when it says the time
+  // is up, loading stops as at a damaged record and the lookup keeps what it found.
+  std::function<bool()> OutOfTime;
 
   // Sorted by position, then by answer move.
   TOpenning_Book() { SetSortCompare(CompareEntries); }
@@ -28,8 +32,14 @@ public:
   // Appends one result per entry that matches `position` (absolute board squares, any
   // stone order) under one of the eight symmetries, with its answer move as an
   // absolute board square, and removes those entries from the book. True when at
-  // least one was found. The book is left sorted by position alone.
+  // least one was found. The book is left sorted by position alone. Linear in the
+  // number of entries found (times the logarithm of the book's size).
   bool Lookup(std::vector<TOResObj>& results, const TOpenning& position);
+
+private:
+  static constexpr int STOP_CHECK_EVERY = 1024;
+  // Whether OutOfTime stops the work after `done` records or entries.
+  bool Stopped(int done) const;
 };
 
 // Fills `o` with one record of the book layout from the stream. False when the data

@@ -5,9 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 
 constexpr int BOARD_SIZE = 20;
 constexpr int CAND_COUNT = 50;
+
+// The file program's time budget for its move: 28.7 seconds as a fraction of a day.
+constexpr double TIME_BUDGET_DAYS = 0.000332175925925926;
 
 // Score of an occupied square and of an unfilled candidate slot.
 constexpr int32_t OCCUPIED_SCORE = -100000000;
@@ -66,12 +70,14 @@ struct TMirdoState {
   uint8_t currentSide = SIDE_NONE;
   uint8_t attackerSide = SIDE_NONE;
   int32_t threatDepth = 0;
-  double startTime = 0.0;   // clock reading at program start, in days
+  double startTime = 0.0;   // clock reading at the start of the move, in days
+  double budgetDays = TIME_BUDGET_DAYS;  // the move's time budget, from startTime
   bool abortFlag = false;   // the time budget is spent; never cleared in a run
   bool learningMode = false;
   int32_t timeUpCalls = 0;  // TimeUp calls made while abortFlag was clear
   TCandidateList cand{};
   uint32_t randSeed = 0;    // state of the run-time generator behind Random
+  std::filesystem::path fileFolder = ".";  // where "LEARN.ini" and the books are looked up
 };
 
 // A square as the run answers it: column x, row y; -1,-1 when there is none.

@@ -9,15 +9,21 @@
 #include "engine/time_budget.h"
 
 int RunBrain(TMirdoState& s, const std::filesystem::path& dir) {
-  s.startTime = NowDays();
-  s.randSeed = RunSeed();
+  StartMove(s, NowDays(), TIME_BUDGET_DAYS);
+  s.fileFolder = dir;
   if (!ReadPosition(s, dir)) return IO_ERROR_NOT_OPEN;
   SetUpTables(s, dir);
   const TSquare move = ChooseMove(s);
-  // A failed write leaves the request byte in place for the manager to find
-  // unreadable; the run itself still ends normally.
-  WriteAnswer(move.x, move.y, dir);
-  return 0;
+  // An answer that cannot be written is a failed run: the manager finds no answer.
+  return WriteAnswer(move.x, move.y, dir);
+}
+
+void StartMove(TMirdoState& s, double startDays, double budgetDays) {
+  s.startTime = startDays;
+  s.budgetDays = budgetDays;
+  // No budget at all: the search stops at its first check and plays its best candidate.
+  s.abortFlag = budgetDays <= 0;
+  s.randSeed = RunSeed();
 }
 
 TSquare ChooseMove(TMirdoState& s) {

@@ -15,11 +15,13 @@ double NowDays() {
   return std::chrono::duration<double>(since).count() / SECONDS_PER_DAY;
 }
 
+bool PastBudget(const TMirdoState& s) { return NowDays() - s.startTime > s.budgetDays; }
+
 bool TimeUp(TMirdoState& s) {
   if (s.abortFlag) return true;
   // A very long run wraps the counter instead of overflowing it.
   s.timeUpCalls = AddWrap(s.timeUpCalls, 1);
-  if (s.timeUpCalls % CLOCK_EVERY == 0 && NowDays() - s.startTime > TIME_BUDGET_DAYS)
+  if (s.timeUpCalls % CLOCK_EVERY == 0 && PastBudget(s))
     s.abortFlag = true;
   return s.abortFlag;
 }

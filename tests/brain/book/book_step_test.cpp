@@ -14,6 +14,7 @@
 #include "engine/U_MirdoTypes.h"
 #include "engine/candidates.h"
 #include "engine/random.h"
+#include "engine/time_budget.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ protected:
   // three right-hand columns.
   void SetUpPosition(int n) {
     s = TMirdoState{};
+    s.startTime = NowDays();  // the book step counts against the move's budget
     s.sideToMove = SIDE_X;
     s.currentSide = SIDE_X;
     s.stoneCount = n;
@@ -213,6 +215,28 @@ TEST_F(BookStepTest, DamagedBookFileStillGivesItsWholeRecords) {
   WriteFile(dir.path() / "Mirdo.ob1", bytes);
   EXPECT_TRUE(BookStep(s));
   EXPECT_EQ(ScoreAt({2, 2}), 5000 + 40 + 2);
+}
+
+// The book step counts against the move's budget: with the budget spent it reads
+// no book (and tells the search so), in the state's folder or any other.
+TEST_F(BookStepTest, ASpentBudgetReadsNoBook) {
+  SetUpPosition(2);
+  WriteBook("Mirdo.ob1", {RecordFor(own, opp, kAside, 9, 0)});
+  s.budgetDays = 0;
+  EXPECT_FALSE(BookStep(s));
+  EXPECT_TRUE(s.abortFlag);
+  EXPECT_EQ(ScoreAt(kAside), kAsideScore);
+}
+
+// The books are looked up in the state's folder, not the working folder.
+TEST_F(BookStepTest, ReadsTheBookInTheStatesFolder) {
+  TempDir other;
+  SetUpPosition(2);
+  WriteFile(other.path() / "Mirdo.ob1", BookBytes({RecordFor(own, opp, kAside, 9, 0)}));
+  EXPECT_FALSE(BookStep(s));
+  SetUpPosition(2);
+  s.fileFolder = other.path();
+  EXPECT_TRUE(BookStep(s));
 }
 
 }  // namespace

@@ -174,3 +174,86 @@ TEST(Lookup, LeavesOtherPositionsAndFindsNothingInAnEmptyBook) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lookup as it was first written: binary search in the book and an erase of each
+// entry found. The real lookup must find the same entries in the same order.
+std::vector<Found> EraseEachFound(TOpenning_Book& book, const TOpenning& position) {
+  book.SetSortCompare(ComparePositions);
+  std::vector<Found> out;
+  for (bool again = true; again;) {
+    again = false;
+    for (int k = 1; k <= 8; ++k) {
+      TOpenning c = position.Clone();
+      c.Normalize();
+      c.Transform(k);
+      int index;
+      if (!book.Find(c, index)) continue;
+      again = true;
+      const TOpenning& e = book[index];
+      std::int8_t x = e.Answer.MoveX, y = e.Answer.MoveY, w = e.Width, h = e.Height;
+      InverseSymmetry[k](x, y, w, h);
+      out.emplace_back(x + c.OriginX, y + c.OriginY, std::uint32_t{e.Answer.Wins}, std::uint32_t{e.Answer.Losses});
+      book.Delete(index);
+    }
+  }
+  return out;
+}
+
+std::vector<Found> InOrder(TOpenning_Book& book, const TOpenning& position) {
+  std::vector<TOResObj> results;
+  book.Lookup(results, position);
+  std::vector<Found> out;
+  for (const TOResObj& r : results) out.emplace_back(r.MoveX, r.MoveY, std::uint32_t{r.Wins}, std::uint32_t{r.Losses});
+  return out;
+}
+
+}  // namespace
+
+// Thousands of records of the one position, in all orientations, among records of
+// other positions: the same answers in the same order as erasing each one found, and
+// the same book left behind. The order matters: the book step applies the answers of
+// one square one after the other.
+TEST(Lookup, ManyRecordsOfThePositionComeBackInTheOrderOfErasingEachOne) {
+  const Stones own = {{9, 9}, {10, 11}}, opp = {{10, 9}, {8, 12}, {11, 10}};
+  const Stones symmetricOwn = {{9, 9}}, symmetricOpp = {{10, 10}, {8, 8}};
+  std::vector<BookRecord> records;
+  for (int i = 0; i < 3000; ++i) {
+    const int k = 1 + i % 8;
+    const Square answer = OnBoard(k, Square{3 + i % 13, 4 + i % 11});
+    records.push_back(RecordFor(OnBoard(k, own), OnBoard(k, opp), answer, i % 7, i % 5));
+    records.push_back(RecordFor(symmetricOwn, symmetricOpp, Square{i % 20, 5}, i, 1));
+    if (i % 3 == 0) records.push_back(RecordFor(own, {{i % 20, 0}, {0, i / 20 % 20}, {19, 19}}, {5, 5}));
+  }
+  for (const auto& [o, p] : {std::pair(own, opp), std::pair(symmetricOwn, symmetricOpp)}) {
+    TOpenning_Book fast = BookOf(records), plain = BookOf(records);
+    const std::vector<Found> expected = EraseEachFound(plain, PositionOf(o, p));
+    ASSERT_EQ(expected.size(), 3000u);
+    EXPECT_EQ(InOrder(fast, PositionOf(o, p)), expected);
+    ASSERT_EQ(fast.Count(), plain.Count());
+    for (int i = 0; i < fast.Count(); ++i) EXPECT_EQ(CompareEntries(fast[i], plain[i]), 0) << i;
+  }
+}
+
+// A lookup told that the time is up stops within a few thousand entries and keeps
+// what it found; loading stops the same way and reports an incomplete book.
+TEST(Lookup, StopsWhenTheTimeIsUp) {
+  const Stones own = {{9, 9}}, opp = {{10, 9}};
+  std::vector<BookRecord> records(10000, RecordFor(own, opp, {5, 5}, 1, 0));
+  TOpenning_Book book = BookOf(records);
+  int asked = 0;
+  book.OutOfTime = [&asked] { return ++asked > 1; };
+  std::vector<TOResObj> results;
+  EXPECT_TRUE(book.Lookup(results, PositionOf(own, opp)));
+  EXPECT_GT(results.size(), 0u);
+  EXPECT_LT(results.size(), 5000u);
+  EXPECT_EQ(book.Count(), 10000 - static_cast<int>(results.size()));
+
+  TOpenning_Book late;
+  late.OutOfTime = [] { return true; };
+  std::istringstream in(BookBytes(records));
+  EXPECT_FALSE(late.LoadFromStream(in));
+  EXPECT_EQ(late.Count(), 0);
+  EXPECT_FALSE(late.Lookup(results, PositionOf(own, opp)));
+}

@@ -156,7 +156,7 @@ TEST(WriteAnswer, ReplacesTheFoundFileWithOneCrLfLine) {
   for (const Case& c : cases) {
     TempFolder dir;
     dir.Write("tah.dat", "x and a longer old content");
-    EXPECT_TRUE(WriteAnswer(c.x, c.y, dir.path()));
+    EXPECT_EQ(WriteAnswer(c.x, c.y, dir.path()), 0);
     EXPECT_EQ(dir.Read("tah.dat"), c.line);
     EXPECT_FALSE(dir.Exists("Tah.dat"));
   }
@@ -164,6 +164,6 @@ TEST(WriteAnswer, ReplacesTheFoundFileWithOneCrLfLine) {
 
 TEST(WriteAnswer, WritesNothingWithoutARequestFile) {
   TempFolder dir;
-  EXPECT_FALSE(WriteAnswer(9, 9, dir.path()));
+  EXPECT_EQ(WriteAnswer(9, 9, dir.path()), IO_ERROR_NOT_OPEN);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }

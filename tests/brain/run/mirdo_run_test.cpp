@@ -2,8 +2,11 @@
 // exchange files without regard to case, its failures and its reproducible runs.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -149,4 +152,58 @@ TEST(MirdoRun, SameSeedSameAnswer) {
     answers.insert(first);
   }
   EXPECT_EQ(answers, (std::set<std::string>{"0,0\r\n", "19,19\r\n"}));
+}
+
+// Exchange files that are not plain files, or an answer that cannot be written: the
+// run ends at once with the reason on standard error and a non-zero status, and
+// nothing outside the folder is written.
+TEST(MirdoRun, BadExchangeFilesFailWithAReason) {
+  enum Kind { LinkedAnswer, LinkedBoard, FifoBoard, FifoAnswer, DirectoryAnswer, FullDisk };
+  struct Case {
+    Kind kind;
+    const char* name;  // the file the reason names
+  };
+  const Case cases[] = {{LinkedAnswer, "Tah.dat"}, {LinkedBoard, "Plocha.dat"}, {FifoBoard, "Plocha.dat"},
+                        {FifoAnswer, "Tah.dat"},   {DirectoryAnswer, "Tah.dat"}, {FullDisk, "Tah.dat"}};
+  for (const Case& c : cases) {
+    TempFolder dir, elsewhere;
+    const std::string board = BoardFile({"", "", "", "", "", "", "", "", "", "---------x"});
+    elsewhere.Write("target", "x");
+    dir.Write("plocha.dat", board);
+    dir.Write("tah.dat", "x");
+    switch (c.kind) {
+      case LinkedAnswer:
+        std::filesystem::remove(dir.path() / "tah.dat");
+        std::filesystem::create_symlink(elsewhere.path() / "target", dir.path() / "tah.dat");
+        break;
+      case LinkedBoard:
+        elsewhere.Write("board", board);
+        std::filesystem::remove(dir.path() / "plocha.dat");
+        std::filesystem::create_symlink(elsewhere.path() / "board", dir.path() / "plocha.dat");
+        break;
+      case FifoBoard:
+        std::filesystem::remove(dir.path() / "plocha.dat");
+        ASSERT_EQ(mkfifo((dir.path() / "plocha.dat").c_str(), 0600), 0);
+        break;
+      case FifoAnswer:
+        std::filesystem::remove(dir.path() / "tah.dat");
+        ASSERT_EQ(mkfifo((dir.path() / "tah.dat").c_str(), 0600), 0);
+        break;
+      case DirectoryAnswer:
+        // A folder named like the answer is not taken for it; no other file is.
+        std::filesystem::remove(dir.path() / "tah.dat");
+        std::filesystem::create_directory(dir.path() / "TAH.DAT");
+        break;
+      case FullDisk:
+        break;
+    }
+    const MirdoRun run = RunMirdo(dir.path(), "1", c.kind == FullDisk);
+    EXPECT_NE(run.status, 0) << c.kind;
+    EXPECT_NE(run.status, -1) << c.kind << ": " << run.err;  // it ended by itself
+    EXPECT_NE(run.err.find(c.name), std::string::npos) << c.kind << ": " << run.err;
+    EXPECT_EQ(elsewhere.Read("target"), "x") << c.kind;
+    if (c.kind == FullDisk) {
+      EXPECT_EQ(dir.Read("tah.dat"), "") << "emptied, then the write failed";
+    }
+  }
 }

@@ -1,0 +1,15 @@
+// mirdo's move for a protocol position: a fresh state filled as the file program
+// fills it from its exchange files, then the file program's own start of a move and
+// choice of the move.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/U_MirdoTypes.h"
+#include "protocol/protocol_board.h"
+
+// The move for `board` with mirdo to move, its clock started at `startDays` with a
+// budget of `budgetDays`; "LEARN.ini" and the books are looked up in `folder`.
+// -1,-1 when no square is empty.
+TSquare EngineMove(const TProtocolBoard& board, const std::filesystem::path& folder, double startDays,
+                   double budgetDays);
