@@ -6,6 +6,8 @@
 namespace {
 
 constexpr std::size_t kMaxNameBytes = 64;
+// An answer quoted in a detail is cut to this many bytes.
+constexpr std::size_t kQuotedBytes = 80;
 // A square's coordinate is at most 3 digits on any board this manager holds; a few more
 // are read so that a large number is "off the board", not "unreadable".
 constexpr int kMaxDigits = 6;
@@ -105,3 +107,9 @@ std::string FirstWord(const std::string& line) {
   }
   return word;
 }
+
+std::string QuotedAnswer(const std::string& line) {
+  return '"' + line.substr(0, kQuotedBytes) + (line.size() > kQuotedBytes ? "...\"" : "\"");
+}
+
+std::string ErrorText(const std::string& line) { return line.size() > 6 ? line.substr(6) : ""; }

@@ -36,3 +36,9 @@ std::string AboutName(const std::string& line);
 
 // The first word of line in upper case (engines may answer in any case).
 std::string FirstWord(const std::string& line);
+
+// An answer as a detail quotes it: in double quotes, cut to 80 bytes.
+std::string QuotedAnswer(const std::string& line);
+
+// The text after "ERROR " of an ERROR line.
+std::string ErrorText(const std::string& line);

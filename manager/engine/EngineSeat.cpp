@@ -5,19 +5,6 @@
 
 #include "engine/EngineCommands.h"
 
-namespace {
-
-// An answer quoted in a detail is cut to this many bytes.
-constexpr std::size_t kQuotedBytes = 80;
-
-std::string Quoted(const std::string& line) {
-  return '"' + line.substr(0, kQuotedBytes) + (line.size() > kQuotedBytes ? "...\"" : "\"");
-}
-
-std::string ErrorText(const std::string& line) { return line.size() > 6 ? line.substr(6) : ""; }
-
-}  // namespace
-
 EngineSeat::EngineSeat(QString path, std::string name, EngineOptions options)
     : CPlayer(std::move(name)),
       m_path(std::move(path)),
@@ -128,7 +115,7 @@ void EngineSeat::AnswerGameStart(const std::string& line, const char* command) {
   }
   if (word != "OK") {
     m_session.Fail(SeatFault::Unreadable,
-                   std::string("answer to ") + command + ": " + Quoted(line));
+                   std::string("answer to ") + command + ": " + QuotedAnswer(line));
     return;
   }
   m_gameStarted = true;
@@ -150,7 +137,7 @@ bool EngineSeat::AnswerMove(const std::string& line) {
   int x = 0;
   int y = 0;
   if (!ParseSquare(line, &x, &y)) {
-    m_session.Fail(SeatFault::Unreadable, "unreadable answer " + Quoted(line));
+    m_session.Fail(SeatFault::Unreadable, "unreadable answer " + QuotedAnswer(line));
     return true;
   }
   const std::string square = std::to_string(x) + ',' + std::to_string(y);

@@ -62,7 +62,7 @@ void EngineSession::Line(const std::string& line) {
     return;
   }
   if (word == "DEBUG") return;
-  if (word == "ERROR") m_lastError = line.size() > 6 ? line.substr(6) : std::string();
+  if (word == "ERROR") m_lastError = ErrorText(line);
   if (!m_awaiting) return;
   // The handler may already have sent the next request or ended the engine.
   const unsigned request = m_request;

@@ -88,8 +88,17 @@ int Match(const MatchOptions& options) {
       return Fail(options.openingsFile + ": " + error);
     }
   }
+  // From here on every process a program leaves behind lands with the runner, which
+  // ends it; and Ctrl+C only marks the pipe, so a check in progress ends its program
+  // before the runner stops (the checks below already start programs).
+  BecomeChildSubreaper();
+  if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return Fail("cannot make a pipe");
+  struct sigaction action {};
+  action.sa_handler = OnSigint;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGINT, &action, nullptr);
   for (int p = 0; p < 2; ++p) {
-    if (!CheckPlayerCanStart(options.players[p], &error)) {
+    if (!CheckPlayerCanStart(options.players[p], options.boardSize, options.turnMs, &error)) {
       return Fail("player " + std::to_string(p + 1) + " (" + options.players[p].text +
                   "): " + error);
     }
@@ -98,13 +107,8 @@ int Match(const MatchOptions& options) {
       options.seed ? *options.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
   const Schedule schedule(options, std::move(openings), seed);
 
-  BecomeChildSubreaper();
-  if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return Fail("cannot make a pipe");
+  // Created only now: a byte written during the checks is read once the runner exists.
   QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
-  struct sigaction action {};
-  action.sa_handler = OnSigint;
-  sigemptyset(&action.sa_mask);
-  ::sigaction(SIGINT, &action, nullptr);
 
   const bool terminal = ::isatty(STDOUT_FILENO) == 1;
   MatchRunner runner(options, schedule, seed, [](const std::string& text) {

@@ -13,9 +13,11 @@
 std::unique_ptr<CPlayer> MakeMatchSeat(const PlayerSpec& spec, const std::string& folder,
                                        std::string* error);
 
-// Checked once before any game: the program of spec can be started at all. False with
-// a message for the user.
-bool CheckPlayerCanStart(const PlayerSpec& spec, std::string* error);
+// Checked once before any game: the program of spec can be started at all (an engine
+// is started and must take a game of boardSize within its start time). False with a
+// message for the user.
+bool CheckPlayerCanStart(const PlayerSpec& spec, int boardSize, int turnMs,
+                         std::string* error);
 
 // Gives a computer seat the random source of the game; other seats are left alone.
 void SeedSeat(CPlayer* seat, std::uint64_t seed);
