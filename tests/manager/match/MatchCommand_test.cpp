@@ -1,16 +1,20 @@
 // The real tolvarine-match: its help, the exit status 2 of a bad command line or a
-// player that cannot start, Ctrl+C (exit 130 with the summary of the finished games),
-// and shards merged by the command into the one-run summary.
+// player that cannot start (engines that cannot take a game included), a real match of
+// the computer against pbrain-mirdo, Ctrl+C (exit 130 with the summary of the finished
+// games), and shards merged by the command into the one-run summary.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+
+#include "platform/ChildProcess.h"
 
 namespace {
 
@@ -73,6 +77,73 @@ TEST(MatchCommand, HelpAndRefusals) {
                                      "--openings", openings.fileName()});
   EXPECT_EQ(badOpening.status, 2);
   EXPECT_TRUE(badOpening.err.contains("openings.txt: line 2: stone 2 (30,1) is off"));
+}
+
+// Programs the runner left behind are reparented to this test process, the subreaper.
+bool NoProcessLeft() {
+  return QTest::qWaitFor([] { return ChildrenOfThisProcess().empty(); }, 30000);
+}
+
+TEST(MatchCommand, AnEngineThatCannotTakeAGameIsExitStatus2BeforeAnyGame) {
+  BecomeChildSubreaper();
+  QTemporaryDir dir;
+  QFile text(dir.filePath("notes"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("not a program\n");
+  text.close();
+  text.setPermissions(text.permissions() | QFileDevice::ExeOwner);
+  const QString pbrain = PBRAIN_MIRDO_PATH;
+  struct Case {
+    QString program;
+    QStringList options;
+    QString reason;
+  };
+  const Case cases[] = {
+      {text.fileName(), {}, "does not start a game: " + text.fileName()},
+      {QStandardPaths::findExecutable("false"), {}, "does not start a game: exit status 1"},
+      // cat answers START with START.
+      {QStandardPaths::findExecutable("cat"), {}, "answer to START: \"START 20\""},
+      // tail says nothing until its input ends: the start time is 5 s plus the move's.
+      {QStandardPaths::findExecutable("tail"), {"--turn-ms", "1"}, "no answer within 5001 ms"},
+      {pbrain, {"--board", "15"},
+       "START answered with ERROR: mirdo plays only on a 20 x 20 board"},
+  };
+  for (const Case& c : cases) {
+    const Ran ran = RunCommand(QStringList{"--player1", "computer", "--player2",
+                                           "engine:" + c.program} + c.options);
+    EXPECT_EQ(ran.status, 2) << c.program.toStdString();
+    EXPECT_TRUE(ran.err.startsWith("tolvarine-match: player 2 (engine:" + c.program + "): "))
+        << ran.err.toStdString();
+    EXPECT_TRUE(ran.err.contains(c.reason)) << ran.err.toStdString();
+    EXPECT_TRUE(ran.out.isEmpty());  // not a single game
+    EXPECT_TRUE(NoProcessLeft()) << c.program.toStdString();
+  }
+}
+
+TEST(MatchCommand, RealMatchOfTheComputerAgainstPbrainMirdo) {
+  BecomeChildSubreaper();
+  QTemporaryDir dir;
+  const QString json = dir.filePath("s.json");
+  const Ran ran = RunCommand({"--player1", "computer", "--player2",
+                              QStringLiteral("engine:%1,name=mirdo").arg(PBRAIN_MIRDO_PATH),
+                              "--games", "2", "--turn-ms", "1000", "--seed", "5", "--json", json});
+  ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
+  const QJsonObject summary = ReadJson(json);
+  const QJsonArray players = summary["players"].toArray();
+  EXPECT_EQ(players[1].toObject()["name"].toString(), "mirdo");
+  const QJsonArray games = summary["games"].toArray();
+  ASSERT_EQ(games.size(), 2);
+  for (const QJsonValue& game : games) {
+    // A whole game played out: no failure on either side.
+    const QString reason = game.toObject()["reason"].toString();
+    EXPECT_TRUE(reason == "five" || reason == "draw") << reason.toStdString();
+  }
+  for (const QJsonValue& player : players) {
+    const QJsonObject p = player.toObject();
+    EXPECT_EQ(p["wins"].toInt() + p["losses"].toInt() + p["draws"].toInt(), 2);
+  }
+  EXPECT_GT(players[1].toObject()["mean_ms"].toDouble(), 0);
+  EXPECT_TRUE(NoProcessLeft());
 }
 
 TEST(MatchCommand, CtrlCEndsTheMatchWithTheSummaryOfFinishedGames) {

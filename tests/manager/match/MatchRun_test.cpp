@@ -1,18 +1,21 @@
-// Whole matches through the runner: known results with scripted seats, the same games
-// at any concurrency and across shards merged, fresh instances after failures, the SPRT
-// stop and Ctrl+C.
+// Whole matches through the runner: known results with scripted seats and with real
+// engine processes, the same games at any concurrency and across shards merged, fresh
+// instances after failures (each failure reason through a real engine), the SPRT stop
+// and Ctrl+C.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 
 #include "match/MatchRunner.h"
 #include "match/SummaryJson.h"
 #include "records/GameRecord.h"
 #include "match/support/ScriptedSeats.h"
+#include "engine/support/EngineFixture.h"
 
 namespace {
 
@@ -167,6 +170,74 @@ TEST(MatchRun, InterruptEndsTheGamesInProgress) {
   ASSERT_TRUE(finished.wait(30000));
   EXPECT_TRUE(runner.Interrupted());
   EXPECT_TRUE(runner.Summary().games.empty());
+}
+
+// Matches between copies of the scripted engine, run as real processes through the
+// engine seat; no process may be left afterwards.
+class MatchEngines : public EngineFixture {
+ protected:
+  std::string Spec(const std::string& name, const std::string& script = "") {
+    return "engine:" + MakeEngine(name, script).toStdString() + ",name=" + name;
+  }
+};
+
+TEST_F(MatchEngines, TwoScriptedEnginesGiveTheKnownResults) {
+  // Both fill the board in reading order, so on 20 columns X's stones stand in the even
+  // columns and O's in the odd ones: X's five down column 0 is the 81st stone.
+  MatchOptions options = Options(Spec("a").c_str(), Spec("b").c_str(), 4);
+  options.concurrency = 2;
+  const MatchSummary s = RunMatch(options);
+  ASSERT_EQ(s.games.size(), 4u);
+  for (const GameOutcome& g : s.games) {
+    EXPECT_EQ(g.xPlayer, g.index % 2 == 0 ? 1 : 2);
+    EXPECT_EQ(g.winner, g.xPlayer) << g.detail;
+    EXPECT_EQ(g.reason, GameReason::Five);
+    EXPECT_EQ(g.moves, 81);
+  }
+  EXPECT_EQ(TotalsOf(s, 0).wins, 2);
+  EXPECT_EQ(TotalsOf(s, 1).wins, 2);
+  // Each worker keeps its engines from game to game and starts the next with RESTART;
+  // the engines are told that their opponent is a program.
+  for (const std::string name : {"a", "b"}) {
+    EXPECT_EQ(Logged(name, "pid").size(), 2u) << name;
+    const std::vector<std::string> lines = Received(name);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "RESTART"), 2) << name;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "INFO game_type 1"), lines.end()) << name;
+  }
+}
+
+TEST_F(MatchEngines, EachFailureLosesTheGameAndTheNextGameHasAFreshEngine) {
+  struct Case {
+    const char* script;
+    GameReason reason;
+  };
+  const Case cases[] = {
+      {"fault=late delay=4000", GameReason::Time},
+      {"fault=silent", GameReason::Time},
+      {"fault=crash orphan=1", GameReason::Crash},
+      {"fault=exit", GameReason::Crash},
+      {"fault=garbage", GameReason::Garbage},
+      {"fault=offboard", GameReason::Illegal},
+      {"fault=taken at=2", GameReason::Illegal},
+      {"fault=error", GameReason::Error},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    const std::string bad = "bad" + std::to_string(++i);
+    const std::string good = "good" + std::to_string(i);
+    MatchOptions options = Options(Spec(bad, c.script).c_str(), Spec(good).c_str(), 2);
+    options.turnMs = 500;
+    const MatchSummary s = RunMatch(options);
+    ASSERT_EQ(s.games.size(), 2u) << c.script;
+    for (const GameOutcome& g : s.games) {
+      EXPECT_EQ(g.winner, 2) << c.script;
+      EXPECT_EQ(g.reason, c.reason) << c.script << ": " << g.detail;
+    }
+    // The failed engine was started anew for the second game; the other one was kept.
+    EXPECT_EQ(Logged(bad, "pid").size(), 2u) << c.script;
+    EXPECT_EQ(Logged(good, "pid").size(), 1u) << c.script;
+    EXPECT_TRUE(NoProcessLeft()) << c.script;
+  }
 }
 
 }  // namespace
