@@ -28,9 +28,20 @@ void Disown(pid_t pid) {
   g_own.erase(pid);
 }
 
-// The children of this process, read from /proc/self/task/*/children (every thread's
-// children: a reparented orphan belongs to the thread group).
-std::set<pid_t> Children() {
+// Waits for a killed child, at most `limit`; false when it is still not reaped.
+bool Reap(pid_t pid, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    const pid_t done = ::waitpid(pid, nullptr, WNOHANG);
+    if (done == pid || (done < 0 && errno == ECHILD)) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+}  // namespace
+
+std::set<pid_t> ChildrenOfThisProcess() {
   std::set<pid_t> children;
   const QDir tasks(QStringLiteral("/proc/self/task"));
   for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -47,16 +58,7 @@ std::set<pid_t> Children() {
   return children;
 }
 
-// Waits for a killed child, at most `limit`; false when it is still not reaped.
-bool Reap(pid_t pid, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  for (;;) {
-    const pid_t done = ::waitpid(pid, nullptr, WNOHANG);
-    if (done == pid || (done < 0 && errno == ECHILD)) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-}
+namespace {
 
 // One pass: ends and reaps every child that is not the leader of a live ChildProcess.
 // True when it found one.
@@ -64,7 +66,7 @@ bool SweepOnce() {
   std::set<pid_t> orphans;
   {
     std::lock_guard lock(g_ownMutex);
-    for (pid_t pid : Children())
+    for (pid_t pid : ChildrenOfThisProcess())
       if (g_own.count(pid) == 0) orphans.insert(pid);
   }
   for (pid_t pid : orphans) {

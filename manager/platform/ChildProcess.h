@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QProcess>
 
+#include <set>
+#include <sys/types.h>
 #include <vector>
 
 // Makes this process the subreaper of its descendants (prctl PR_SET_CHILD_SUBREAPER):
@@ -48,6 +50,10 @@ class ChildProcess : public QProcess {
   std::vector<QByteArray> m_argvBytes;
   std::vector<char*> m_argv;
 };
+
+// The children of this process, read from /proc/self/task/*/children (every thread's
+// children: a reparented orphan belongs to the thread group).
+std::set<pid_t> ChildrenOfThisProcess();
 
 // Ends (SIGKILL) and reaps every child of this process that is not the leader of a live
 // ChildProcess: the processes that left an ended program's group and were reparented

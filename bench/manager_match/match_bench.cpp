@@ -1,0 +1,101 @@
+// Prints the match runner's figures: games per second of the built-in computer against
+// itself with one and with two games at once (the same schedule both times), and the
+// runner's own cost of one move - the game driver, the seat events and the worker's
+// event loop - with seats that answer at once.
+// Usage: bench_manager_match [games] [seed]
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "match/MatchRunner.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Answers at once with the first empty square in reading order, from the event loop.
+class InstantSeat : public CPlayer {
+ public:
+  using CPlayer::CPlayer;
+  bool IsAutomatic() const override { return true; }
+  void StartTurn(const CBoard& board, int, const TurnLimits&) override {
+    QMetaObject::invokeMethod(
+        &m_poster,
+        [this, &board] {
+          for (int y = 0; y < board.Height(); ++y) {
+            for (int x = 0; x < board.Width(); ++x) {
+              if (board.GetCell(x, y) == CELL_EMPTY) return ReportMove(x, y);
+            }
+          }
+        },
+        Qt::QueuedConnection);
+  }
+
+ private:
+  QObject m_poster;
+};
+
+MatchOptions Options(int games, int concurrency) {
+  CommandLine line;
+  std::string error;
+  if (!ParseCommandLine({"--player1", "computer", "--player2", "computer", "--games",
+                         std::to_string(games), "--concurrency", std::to_string(concurrency)},
+                        &line, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::exit(1);
+  }
+  return line.match;
+}
+
+struct Figures {
+  double seconds = 0;
+  long moves = 0;  // moves the seats chose
+};
+
+Figures Play(const MatchOptions& options, std::uint64_t seed, SeatMaker maker) {
+  const Schedule schedule(options, {}, seed);
+  MatchRunner runner(options, schedule, seed, [](const std::string&) {}, false, maker);
+  std::string error;
+  if (!runner.Prepare(&error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::exit(1);
+  }
+  QEventLoop loop;
+  QObject::connect(&runner, &MatchRunner::Finished, &loop, &QEventLoop::quit);
+  const Clock::time_point start = Clock::now();
+  runner.Start();
+  loop.exec();
+  Figures f;
+  f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  for (const GameOutcome& g : runner.Summary().games) f.moves += g.timing[0].moves + g.timing[1].moves;
+  return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const int games = argc > 1 ? std::atoi(argv[1]) : 40;
+  const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261215;
+
+  double rate[2] = {0, 0};
+  for (int concurrency = 1; concurrency <= 2; ++concurrency) {
+    const Figures f = Play(Options(games, concurrency), seed, MakeMatchSeat);
+    rate[concurrency - 1] = games / f.seconds;
+    std::printf("computer vs computer, concurrency %d: %d games (%ld moves) in %.2f s = %.1f games/s\n",
+                concurrency, games, f.moves, f.seconds, rate[concurrency - 1]);
+  }
+  std::printf("speed-up with two games at once: %.2f\n", rate[1] / rate[0]);
+
+  // Every game fills the board row by row until a five: many short moves.
+  const SeatMaker instant = [](const PlayerSpec& spec, const std::string&, std::string*) {
+    return std::unique_ptr<CPlayer>(new InstantSeat(spec.name));
+  };
+  const Figures f = Play(Options(games * 10, 1), seed, instant);
+  std::printf("runner's own cost per move (instant seats, one game at a time): %.1f us over %ld moves\n",
+              1e6 * f.seconds / f.moves, f.moves);
+  return 0;
+}

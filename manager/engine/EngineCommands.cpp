@@ -1,0 +1,115 @@
+// Building the protocol's commands and reading its answers (see EngineCommands.h).
+#include "engine/EngineCommands.h"
+
+#include <cctype>
+
+namespace {
+
+constexpr std::size_t kMaxNameBytes = 64;
+// An answer quoted in a detail is cut to this many bytes.
+constexpr std::size_t kQuotedBytes = 80;
+// A square's coordinate is at most 3 digits on any board this manager holds; a few more
+// are read so that a large number is "off the board", not "unreadable".
+constexpr int kMaxDigits = 6;
+
+std::string SquareText(const MoveRecord& m) {
+  return std::to_string(m.x) + ',' + std::to_string(m.y);
+}
+
+bool SameStone(const MoveRecord& a, const MoveRecord& b) {
+  return a.x == b.x && a.y == b.y && a.side == b.side;
+}
+
+void SkipSpaces(const std::string& s, std::size_t* i) {
+  while (*i < s.size() && (s[*i] == ' ' || s[*i] == '\t')) ++*i;
+}
+
+bool ReadNumber(const std::string& s, std::size_t* i, int* value) {
+  SkipSpaces(s, i);
+  int digits = 0;
+  *value = 0;
+  while (*i < s.size() && std::isdigit(static_cast<unsigned char>(s[*i])) != 0) {
+    if (++digits > kMaxDigits) return false;
+    *value = *value * 10 + (s[*i] - '0');
+    ++*i;
+  }
+  SkipSpaces(s, i);
+  return digits > 0;
+}
+
+}  // namespace
+
+std::string StartCommand(int width, int height) {
+  if (width == height) return "START " + std::to_string(width) + '\n';
+  return "RECTSTART " + std::to_string(width) + ',' + std::to_string(height) + '\n';
+}
+
+std::string GameInfo(const TurnLimits& limits, long long maxMemory, int gameType) {
+  std::string info;
+  if (limits.turnMs != NO_TIME_LIMIT)
+    info += "INFO timeout_turn " + std::to_string(limits.turnMs) + '\n';
+  info += "INFO timeout_match " +
+          std::to_string(limits.gameMs == NO_TIME_LIMIT ? 0 : limits.gameMs) + '\n';
+  info += "INFO max_memory " + std::to_string(maxMemory) + '\n';
+  info += "INFO rule 0\n";
+  info += "INFO game_type " + std::to_string(gameType) + '\n';
+  return info;
+}
+
+std::string TimeLeftInfo(const TurnLimits& limits) {
+  if (limits.gameMs == NO_TIME_LIMIT || limits.timeLeftMs == NO_TIME_LIMIT) return {};
+  return "INFO time_left " + std::to_string(limits.timeLeftMs) + '\n';
+}
+
+std::string PositionCommand(const std::vector<MoveRecord>& moves,
+                            const std::vector<MoveRecord>& known, int side) {
+  if (moves.empty()) return "BEGIN\n";
+  bool knownIsPrefix = known.size() + 1 == moves.size();
+  for (std::size_t i = 0; knownIsPrefix && i < known.size(); ++i)
+    knownIsPrefix = SameStone(known[i], moves[i]);
+  if (knownIsPrefix && moves.back().side != side) return "TURN " + SquareText(moves.back()) + '\n';
+  std::string command = "BOARD\n";
+  for (const MoveRecord& m : moves) command += SquareText(m) + (m.side == side ? ",1\n" : ",2\n");
+  return command + "DONE\n";
+}
+
+bool ParseSquare(const std::string& line, int* x, int* y) {
+  std::size_t i = 0;
+  if (!ReadNumber(line, &i, x) || i >= line.size() || line[i] != ',') return false;
+  ++i;
+  return ReadNumber(line, &i, y) && i == line.size();
+}
+
+std::string AboutName(const std::string& line) {
+  static const std::string kKey = "name=\"";
+  std::size_t at = 0;
+  for (;;) {
+    at = line.find(kKey, at);
+    if (at == std::string::npos) return {};
+    // The key stands at the start or after a separator, not inside another key or value.
+    if (at == 0 || line[at - 1] == ',' || line[at - 1] == ' ') break;
+    at += kKey.size();
+  }
+  const std::size_t from = at + kKey.size();
+  const std::size_t to = line.find('"', from);
+  if (to == std::string::npos) return {};
+  std::string name;
+  for (std::size_t i = from; i < to && name.size() < kMaxNameBytes; ++i)
+    if (static_cast<unsigned char>(line[i]) >= 0x20 && line[i] != 0x7f) name += line[i];
+  return name;
+}
+
+std::string FirstWord(const std::string& line) {
+  std::string word;
+  for (char c : line) {
+    if (c == ' ' || c == '\t') break;
+    word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return word;
+}
+
+std::string QuotedAnswer(const std::string& line) {
+  return '"' + line.substr(0, kQuotedBytes) + (line.size() > kQuotedBytes ? "...\"" : "\"");
+}
+
+std::string ErrorText(const std::string& line) { return line.size() > 6 ? line.substr(6) : ""; }

@@ -1,0 +1,130 @@
+// The engine's process and its two output channels (see EngineProcess.h).
+#include "engine/EngineProcess.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+#include <vector>
+
+#include "engine/BoundedLog.h"
+#include "platform/ChildProcess.h"
+
+namespace {
+
+// Read in pieces of at most this size, so one read never holds more than a pipe's worth.
+constexpr qint64 kReadChunk = 64 * 1024;
+
+}  // namespace
+
+EngineProcess::EngineProcess(BoundedLog* stderrLog, Handlers handlers)
+    : m_log(stderrLog), m_handlers(std::move(handlers)) {}
+
+EngineProcess::~EngineProcess() { Kill(); }
+
+void EngineProcess::Launch(const QString& path) {
+  Kill();
+  m_lines.Clear();
+  const QFileInfo info(path);
+  if (!info.isFile() || !info.isExecutable()) {
+    // Reported from the event loop like every other start failure.
+    QTimer::singleShot(0, this, [this, path] {
+      if (m_process == nullptr)
+        m_handlers.broken(SeatFault::CannotStart, "not an executable file: " + path.toStdString());
+    });
+    return;
+  }
+  auto* process = new ChildProcess(this);
+  m_process = process;
+  connect(process, &QProcess::readyReadStandardOutput, this, [this, process] {
+    if (process == m_process) ReadOutput();
+  });
+  connect(process, &QProcess::readyReadStandardError, this, [this, process] {
+    if (process == m_process) ReadErrors();
+  });
+  connect(process, &QProcess::finished, this,
+          [this, process](int exitCode, QProcess::ExitStatus status) {
+            if (process == m_process) Finished(exitCode, status == QProcess::CrashExit);
+          });
+  connect(process, &QProcess::errorOccurred, this,
+          [this, process, path](QProcess::ProcessError error) {
+            if (process == m_process && error == QProcess::FailedToStart)
+              Break(SeatFault::CannotStart,
+                    path.toStdString() + ": " + process->errorString().toStdString());
+          });
+  // By its full path: a bare name would be looked up in PATH instead.
+  process->Start(info.absoluteFilePath(), {});
+}
+
+void EngineProcess::Write(const std::string& text) {
+  if (m_process != nullptr) m_process->write(text.data(), static_cast<qint64>(text.size()));
+}
+
+void EngineProcess::Kill() {
+  if (m_process == nullptr) return;
+  ChildProcess* process = m_process;
+  m_process = nullptr;
+  process->disconnect(this);
+  process->EndAndReap();
+  // This may run inside one of the process's own signals: delete it later.
+  process->deleteLater();
+}
+
+void EngineProcess::KillAfter(int graceMs) {
+  if (m_process == nullptr) return;
+  ChildProcess* process = m_process;
+  // Nothing it says is heard any more (its output is drained so it cannot block on a
+  // full pipe); its exit or the grace's end ends the group.
+  process->disconnect(this);
+  connect(process, &QProcess::readyReadStandardOutput, process,
+          [process] { process->readAllStandardOutput(); });
+  connect(process, &QProcess::readyReadStandardError, this, [this, process] {
+    if (process == m_process) ReadErrors();
+  });
+  connect(process, &QProcess::finished, this, [this, process] {
+    if (process == m_process) Kill();
+  });
+  QTimer::singleShot(graceMs, this, [this, process] {
+    if (process == m_process) Kill();
+  });
+}
+
+void EngineProcess::ReadOutput() {
+  ChildProcess* process = m_process;
+  char buffer[kReadChunk];
+  std::vector<std::string> lines;
+  while (process == m_process) {
+    const qint64 n = process->read(buffer, kReadChunk);
+    if (n <= 0) return;
+    lines.clear();
+    const bool fine = m_lines.Feed(buffer, static_cast<std::size_t>(n), &lines);
+    // Lines complete before an overlong one still count (a move may precede it).
+    for (const std::string& line : lines) {
+      m_handlers.line(line);
+      if (process != m_process) return;  // the handler ended the engine
+    }
+    if (!fine) {
+      Break(SeatFault::Unreadable, "a line longer than 64 KiB");
+      return;
+    }
+  }
+}
+
+void EngineProcess::ReadErrors() {
+  // QProcess holds at most what one read of the pipe brought; it is always taken.
+  const QByteArray data = m_process->readAllStandardError();
+  if (m_log != nullptr) m_log->Write(data.constData(), static_cast<std::size_t>(data.size()));
+}
+
+void EngineProcess::Finished(int exitCode, bool crashed) {
+  // Output still buffered belongs to the engine's last words.
+  ReadOutput();
+  if (m_process == nullptr) return;
+  ReadErrors();
+  Break(SeatFault::Crash, crashed ? "signal " + std::to_string(exitCode)
+                                  : "exit status " + std::to_string(exitCode));
+}
+
+void EngineProcess::Break(SeatFault fault, const std::string& detail) {
+  Kill();
+  m_handlers.broken(fault, detail);
+}

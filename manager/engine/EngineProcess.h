@@ -1,0 +1,52 @@
+// A running engine: its process (own session, pipes; see platform/ChildProcess), its
+// standard output read asynchronously and cut into bounded lines, its standard error
+// copied into a capped log. What goes wrong with the process itself - it cannot start,
+// it ends, it prints an endless line - is reported as a fault with a detail for people.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <string>
+
+#include "core/CPlayer.h"
+#include "engine/LineBuffer.h"
+
+class BoundedLog;
+class ChildProcess;
+
+class EngineProcess : public QObject {
+ public:
+  struct Handlers {
+    std::function<void(const std::string& line)> line;
+    // The engine is gone or unusable; it has already been ended (group and orphans).
+    std::function<void(SeatFault fault, const std::string& detail)> broken;
+  };
+
+  // stderrLog may be null (standard error is then read and dropped).
+  EngineProcess(BoundedLog* stderrLog, Handlers handlers);
+  ~EngineProcess() override;
+
+  // Starts path; a failure to start comes through broken (possibly later, from the
+  // event loop).
+  void Launch(const QString& path);
+  bool Running() const { return m_process != nullptr; }
+  // Writes text (whole lines) to the engine's standard input.
+  void Write(const std::string& text);
+  // Ends the process group now, waits for the leader and sweeps orphans. Nothing is
+  // reported for this process afterwards.
+  void Kill();
+  // Lets the engine exit by itself (after END) for at most graceMs, then Kill.
+  void KillAfter(int graceMs);
+
+ private:
+  void ReadOutput();
+  void ReadErrors();
+  void Finished(int exitCode, bool crashed);
+  void Break(SeatFault fault, const std::string& detail);
+
+  BoundedLog* m_log;
+  Handlers m_handlers;
+  ChildProcess* m_process = nullptr;  // the current run; null when none runs
+  LineBuffer m_lines;
+};

@@ -1,0 +1,222 @@
+// The engine seat's course through a series (see EngineSeat.h).
+#include "engine/EngineSeat.h"
+
+#include <algorithm>
+
+#include "engine/EngineCommands.h"
+
+EngineSeat::EngineSeat(QString path, std::string name, EngineOptions options)
+    : CPlayer(std::move(name)),
+      m_path(std::move(path)),
+      m_options(std::move(options)),
+      m_session(m_options.stderrLogPath,
+                {[this](const std::string& line) { return Answer(line); },
+                 [this](SeatFault fault, const std::string& detail) { Failed(fault, detail); },
+                 [this](const std::string& text) { ReportMessage(text); }}) {}
+
+EngineSeat::~EngineSeat() = default;
+
+void EngineSeat::Launch() {
+  if (m_session.Running()) return;
+  m_step = Step::Idle;
+  m_gameStarted = false;
+  m_session.Launch(m_path);
+  // A start that failed at once has already been reported.
+  if (!m_session.Running()) return;
+  if (!m_aboutAsked) {
+    m_aboutAsked = true;
+    m_step = Step::About;
+    m_session.Ask("ABOUT\n", kStartMs);
+  }
+}
+
+void EngineSeat::StartTurn(const CBoard& board, int side, const TurnLimits& limits) {
+  ++m_turn;
+  m_turnActive = true;
+  m_pBoard = &board;
+  m_nSide = side;
+  m_limits = limits;
+  if (m_pending != nullptr) {
+    const SeatFailure failure = *m_pending;
+    m_pending.reset();
+    m_turnActive = false;
+    Post([this, failure] { ReportFailure(failure); });
+    return;
+  }
+  Proceed();
+}
+
+void EngineSeat::Proceed() {
+  if (!m_turnActive || m_step != Step::Idle) return;
+  if (!m_session.Running()) {
+    Launch();
+    // ABOUT first, or the start failed (the failure comes from the event loop).
+    if (m_step != Step::Idle || !m_session.Running()) return;
+  }
+  const int startMs = kStartMs + std::max(0, m_limits.turnMs);
+  const std::vector<MoveRecord>& moves = m_pBoard->Moves();
+  // An empty board after stones: a cleared board, the engine starts afresh.
+  if (moves.empty() && !m_known.empty()) m_newGame = true;
+  if (!m_gameStarted || m_pBoard->Width() != m_width || m_pBoard->Height() != m_height) {
+    m_step = Step::Starting;
+    m_width = m_pBoard->Width();
+    m_height = m_pBoard->Height();
+    m_session.Ask(StartCommand(m_width, m_height), startMs);
+    return;
+  }
+  if (m_newGame) {
+    m_step = Step::Restarting;
+    m_session.Ask("RESTART\n", startMs);
+    return;
+  }
+  int moveMs = m_limits.turnMs;
+  if (m_limits.gameMs != NO_TIME_LIMIT && m_limits.timeLeftMs != NO_TIME_LIMIT)
+    moveMs = moveMs == NO_TIME_LIMIT ? m_limits.timeLeftMs : std::min(moveMs, m_limits.timeLeftMs);
+  m_step = Step::Moving;
+  m_session.Send(TimeLeftInfo(m_limits));
+  m_session.Ask(PositionCommand(moves, m_known, m_nSide),
+                moveMs == NO_TIME_LIMIT ? NO_TIME_LIMIT : std::max(0, moveMs) + kToleranceMs);
+}
+
+bool EngineSeat::Answer(const std::string& line) {
+  switch (m_step) {
+    case Step::About:
+      // Whatever the answer, ABOUT is done; a name is taken when there is one.
+      m_aboutName = ::AboutName(line);
+      m_step = Step::Idle;
+      Proceed();
+      return true;
+    case Step::Starting:
+      AnswerGameStart(line, "START");
+      return true;
+    case Step::Restarting:
+      if (FirstWord(line) == "UNKNOWN") {
+        // An old engine without RESTART: it is ended and started anew.
+        m_step = Step::Idle;
+        m_session.Kill();
+        Proceed();
+        return true;
+      }
+      AnswerGameStart(line, "RESTART");
+      return true;
+    case Step::Moving:
+      return AnswerMove(line);
+    case Step::Idle:
+      break;
+  }
+  return false;
+}
+
+void EngineSeat::AnswerGameStart(const std::string& line, const char* command) {
+  const std::string word = FirstWord(line);
+  if (word == "ERROR") {
+    m_session.Fail(SeatFault::EngineError, ErrorText(line));
+    return;
+  }
+  if (word != "OK") {
+    m_session.Fail(SeatFault::Unreadable,
+                   std::string("answer to ") + command + ": " + QuotedAnswer(line));
+    return;
+  }
+  m_gameStarted = true;
+  m_newGame = false;
+  m_known.clear();
+  m_step = Step::Idle;
+  m_session.Send(GameInfo(m_limits, m_options.maxMemory, m_options.gameType));
+  Proceed();
+}
+
+bool EngineSeat::AnswerMove(const std::string& line) {
+  const std::string word = FirstWord(line);
+  // An answer to some other command (an INFO an old engine does not know).
+  if (word == "UNKNOWN") return false;
+  if (word == "ERROR") {
+    m_session.Fail(SeatFault::EngineError, ErrorText(line));
+    return true;
+  }
+  int x = 0;
+  int y = 0;
+  if (!ParseSquare(line, &x, &y)) {
+    m_session.Fail(SeatFault::Unreadable, "unreadable answer " + QuotedAnswer(line));
+    return true;
+  }
+  const std::string square = std::to_string(x) + ',' + std::to_string(y);
+  if (x >= m_pBoard->Width() || y >= m_pBoard->Height()) {
+    m_session.Fail(SeatFault::Illegal, "square " + square + " is off the board");
+    return true;
+  }
+  if (m_pBoard->GetCell(x, y) != CELL_EMPTY) {
+    m_session.Fail(SeatFault::Illegal, "square " + square + " is taken");
+    return true;
+  }
+  m_known = m_pBoard->Moves();
+  m_known.push_back(MoveRecord{x, y, m_nSide, static_cast<std::int32_t>(m_known.size() + 1)});
+  m_step = Step::Idle;
+  m_turnActive = false;
+  Post([this, x, y] { ReportMove(x, y); });
+  return true;
+}
+
+void EngineSeat::Failed(SeatFault fault, const std::string& detail) {
+  const bool aboutOnly = m_step == Step::About && fault == SeatFault::Time;
+  m_step = Step::Idle;
+  m_gameStarted = false;
+  m_known.clear();
+  // No answer to ABOUT is no failure: the engine is started again, without ABOUT.
+  if (aboutOnly) {
+    Proceed();
+    return;
+  }
+  SeatFailure failure;
+  failure.fault = fault;
+  failure.detail = detail;
+  if (!m_turnActive) {
+    m_pending = std::make_unique<SeatFailure>(failure);
+    return;
+  }
+  m_turnActive = false;
+  Post([this, failure] { ReportFailure(failure); });
+}
+
+void EngineSeat::CancelTurn() {
+  ++m_turn;
+  m_turnActive = false;
+  m_step = Step::Idle;
+  m_gameStarted = false;
+  m_session.Kill();
+}
+
+void EngineSeat::NewGame() {
+  m_newGame = true;
+  // An engine that failed between games gets a fresh start instead.
+  m_pending.reset();
+}
+
+void EngineSeat::EndSeries() {
+  ++m_turn;
+  m_turnActive = false;
+  m_pending.reset();
+  m_step = Step::Idle;
+  m_gameStarted = false;
+  m_known.clear();
+  if (m_session.Running()) m_session.End(kEndGraceMs);
+}
+
+void EngineSeat::Post(std::function<void()> report) {
+  const unsigned turn = m_turn;
+  QMetaObject::invokeMethod(
+      &m_poster,
+      [this, turn, report = std::move(report)] {
+        if (turn == m_turn) report();
+      },
+      Qt::QueuedConnection);
+}
+
+std::unique_ptr<CPlayer> CreateEngineSeat(const QString& path, std::string name) {
+  return CreateEngineSeat(path, std::move(name), EngineOptions{});
+}
+
+std::unique_ptr<CPlayer> CreateEngineSeat(const QString& path, std::string name,
+                                          const EngineOptions& options) {
+  return std::make_unique<EngineSeat>(path, std::move(name), options);
+}

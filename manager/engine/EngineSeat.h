@@ -1,0 +1,92 @@
+// The seat of an engine that speaks the stdin/stdout protocol. The engine is started
+// once and kept for the series: START (or RECTSTART) and the game settings for a game,
+// BEGIN / TURN / BOARD for each move, RESTART for the next game, END when the series
+// ends. Its answers are checked against the board; every failure ends the engine and
+// comes back as the seat's SeatFailure.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CBoard.h"
+#include "core/CPlayer.h"
+#include "engine/EngineSession.h"
+
+struct EngineOptions {
+  // Where the engine's standard error goes (the window: "engines/<name>.stderr.log");
+  // empty: it is dropped.
+  std::string stderrLogPath;
+  // INFO game_type: 1 when the opponent is a program or engine, 0 a person.
+  int gameType = 1;
+  // INFO max_memory in bytes (0: no limit).
+  long long maxMemory = 350LL * 1024 * 1024;
+};
+
+class EngineSeat : public CPlayer {
+ public:
+  // The time an engine has to answer START, RESTART or ABOUT: this much plus the
+  // per-move limit (starting may load tables or books).
+  static constexpr int kStartMs = 5000;
+  // What an engine may run over its move time before it is out of time.
+  static constexpr int kToleranceMs = 1000;
+  // How long an engine may take to exit after END before its group is ended.
+  static constexpr int kEndGraceMs = 1000;
+
+  EngineSeat(QString path, std::string name, EngineOptions options);
+  ~EngineSeat() override;
+
+  bool IsAutomatic() const override { return true; }
+  void StartTurn(const CBoard& board, int side, const TurnLimits& limits) override;
+  void CancelTurn() override;
+  void NewGame() override;
+  void EndSeries() override;
+
+  // Starts the engine now (and asks ABOUT) instead of at the first turn, so that its
+  // name is known early. Failures are reported at the next turn.
+  void Launch();
+  // The name the engine gave in its ABOUT answer; empty until then or when it gave none.
+  const std::string& AboutName() const { return m_aboutName; }
+  void SetGameType(int gameType) { m_options.gameType = gameType; }
+
+ private:
+  enum class Step { Idle, About, Starting, Restarting, Moving };
+
+  // Takes the turn as far as it goes: starts the engine, starts a game, sends the move.
+  void Proceed();
+  bool Answer(const std::string& line);
+  bool AnswerMove(const std::string& line);
+  void AnswerGameStart(const std::string& line, const char* command);
+  void Failed(SeatFault fault, const std::string& detail);
+  // Reports from the event loop, unless the turn has been cancelled meanwhile.
+  void Post(std::function<void()> report);
+
+  QString m_path;
+  EngineOptions m_options;
+  EngineSession m_session;
+  QObject m_poster;  // carries queued reports; pending ones die with it
+
+  Step m_step = Step::Idle;
+  bool m_aboutAsked = false;  // ABOUT is asked once per seat
+  std::string m_aboutName;
+  bool m_gameStarted = false;  // the running engine answered START or RESTART
+  bool m_newGame = false;      // the next turn starts a new game
+  int m_width = 0;             // the board size the engine was started with
+  int m_height = 0;
+  std::vector<MoveRecord> m_known;  // the stones the engine knows, in its order
+
+  bool m_turnActive = false;
+  unsigned m_turn = 0;  // counts turns; a queued report of an older turn is dropped
+  const CBoard* m_pBoard = nullptr;
+  int m_nSide = 0;
+  TurnLimits m_limits;
+  std::unique_ptr<SeatFailure> m_pending;  // a failure while no turn ran
+};
+
+// The engine seat of the program at path (see EngineSeat), behind the seat interface.
+std::unique_ptr<CPlayer> CreateEngineSeat(const QString& path, std::string name);
+std::unique_ptr<CPlayer> CreateEngineSeat(const QString& path, std::string name,
+                                          const EngineOptions& options);

@@ -1,0 +1,81 @@
+// Requests, answers and deadlines of an engine conversation (see EngineSession.h).
+#include "engine/EngineSession.h"
+
+#include "engine/EngineCommands.h"
+
+EngineSession::EngineSession(std::string stderrLogPath, Handlers handlers)
+    : m_handlers(std::move(handlers)),
+      m_logPath(std::move(stderrLogPath)),
+      m_process(&m_log, {[this](const std::string& line) { Line(line); },
+                         [this](SeatFault fault, const std::string& detail) {
+                           Fail(fault, detail);
+                         }}) {
+  m_deadline.setSingleShot(true);
+  m_deadline.setTimerType(Qt::PreciseTimer);
+  connect(&m_deadline, &QTimer::timeout, this, [this] {
+    Fail(SeatFault::Time, "no answer within " + std::to_string(m_deadline.interval()) + " ms");
+  });
+}
+
+void EngineSession::Launch(const QString& path) {
+  // The log is emptied once per seat; later starts of the same seat add to it.
+  if (!m_logOpened) m_log.Open(m_logPath);
+  m_logOpened = true;
+  m_awaiting = false;
+  m_deadline.stop();
+  m_lines = 0;
+  m_process.Launch(path);
+}
+
+void EngineSession::Send(const std::string& text) { m_process.Write(text); }
+
+void EngineSession::Ask(const std::string& text, int deadlineMs) {
+  m_awaiting = true;
+  ++m_request;
+  m_lines = 0;
+  if (deadlineMs != NO_TIME_LIMIT) m_deadline.start(deadlineMs);
+  m_process.Write(text);
+}
+
+void EngineSession::End(int graceMs) {
+  m_awaiting = false;
+  m_deadline.stop();
+  m_process.Write("END\n");
+  m_process.KillAfter(graceMs);
+}
+
+void EngineSession::Kill() {
+  m_awaiting = false;
+  m_deadline.stop();
+  m_process.Kill();
+}
+
+void EngineSession::Line(const std::string& line) {
+  if (++m_lines > kMaxLinesPerRequest) {
+    Fail(SeatFault::Unreadable,
+         "more than " + std::to_string(kMaxLinesPerRequest) + " lines for one answer");
+    return;
+  }
+  const std::string word = FirstWord(line);
+  if (word == "MESSAGE") {
+    m_handlers.message(line.size() > 8 ? line.substr(8) : std::string());
+    return;
+  }
+  if (word == "DEBUG") return;
+  if (word == "ERROR") m_lastError = ErrorText(line);
+  if (!m_awaiting) return;
+  // The handler may already have sent the next request or ended the engine.
+  const unsigned request = m_request;
+  if (m_handlers.answer(line) && request == m_request && m_awaiting) {
+    m_awaiting = false;
+    m_deadline.stop();
+  }
+}
+
+void EngineSession::Fail(SeatFault fault, const std::string& detail) {
+  Kill();
+  std::string text = detail;
+  if (fault != SeatFault::EngineError && !m_lastError.empty())
+    text += " (last ERROR: " + m_lastError + ")";
+  m_handlers.failed(fault, text);
+}

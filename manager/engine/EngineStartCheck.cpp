@@ -1,0 +1,46 @@
+// Starting an engine once to see that it takes a game (see EngineStartCheck.h).
+#include "engine/EngineStartCheck.h"
+
+#include <QEventLoop>
+
+#include "engine/EngineCommands.h"
+#include "engine/EngineSession.h"
+
+bool CheckEngineStarts(const QString& path, int width, int height, int waitMs,
+                       std::string* error) {
+  QEventLoop loop;
+  bool over = false;
+  bool started = false;
+  std::string failure;
+  const auto finish = [&](bool ok, std::string reason) {
+    if (over) return;
+    over = true;
+    started = ok;
+    failure = std::move(reason);
+    loop.quit();
+  };
+  const std::string command = StartCommand(width, height);
+  const std::string commandWord = command.substr(0, command.find(' '));
+  // Its standard error is dropped: the check keeps no files.
+  EngineSession session(
+      "", {[&](const std::string& line) {
+             const std::string word = FirstWord(line);
+             if (word == "OK") {
+               finish(true, "");
+             } else if (word == "ERROR") {
+               finish(false, commandWord + " answered with ERROR: " + ErrorText(line));
+             } else {
+               finish(false, "answer to " + commandWord + ": " + QuotedAnswer(line));
+             }
+             return true;
+           },
+           [&](SeatFault, const std::string& detail) { finish(false, detail); },
+           [](const std::string&) {}});
+  session.Launch(path);
+  // A start that failed at once may already have been reported.
+  if (!over) session.Ask(command, waitMs);
+  if (!over) loop.exec();
+  session.Kill();
+  if (!started) *error = failure;
+  return started;
+}

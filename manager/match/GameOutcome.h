@@ -1,0 +1,36 @@
+// What one finished game of a match left: its place in the schedule, who won and why,
+// and each player's thinking time. Summaries and their JSON are built from these.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Why the game ended: a five, a draw (full board or --max-moves), or the loser's fault.
+enum class GameReason { Five, Draw, Time, Crash, Illegal, Garbage, Error };
+
+// "five", "draw", "time", "crash", "illegal", "garbage", "error".
+const char* GameReasonName(GameReason reason);
+// The reason of a name; false for an unknown one.
+bool GameReasonFromName(const std::string& name, GameReason* reason);
+
+// One player's thinking in one game: the moves it chose and their times.
+struct SeatTiming {
+  int moves = 0;
+  std::int64_t totalMs = 0;
+  int maxMs = 0;
+  void Add(int ms);
+  void Add(const SeatTiming& other);
+  bool operator==(const SeatTiming&) const = default;
+};
+
+struct GameOutcome {
+  int index = 0;
+  int xPlayer = 1;     // 1 or 2
+  std::string opening; // "x,y x,y", absolute squares
+  int winner = 0;      // 1 or 2 (player numbers); 0 for a draw
+  GameReason reason = GameReason::Draw;
+  std::string detail;  // the failure's detail (exit status, engine text), if any
+  int moves = 0;       // stones on the board at the end, the opening's included
+  SeatTiming timing[2];  // player 1, player 2
+  bool operator==(const GameOutcome&) const = default;
+};

@@ -1,0 +1,65 @@
+// The command line of tolvarine-match: the two players' specs and the options of a
+// match, or the merge of shards' summaries. Parsing only; nothing is opened or started.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One player as the command line names it: "computer", "ai:PATH", "brain:PATH" or
+// "engine:PATH", each optionally followed by ",name=NAME".
+struct PlayerSpec {
+  enum class Kind { Computer, Ai, Brain, Engine };
+  Kind kind = Kind::Computer;
+  std::string path;  // empty for the computer
+  std::string name;  // as given, or made from the kind and the program's file name
+  std::string text;  // the spec as written on the command line
+};
+
+// "--sprt ELO0,ELO1[,ALPHA,BETA]".
+struct SprtOptions {
+  double elo0 = 0;
+  double elo1 = 0;
+  double alpha = 0.05;
+  double beta = 0.05;
+  bool operator==(const SprtOptions&) const = default;
+};
+
+struct MatchOptions {
+  PlayerSpec players[2];
+  int games = 2;
+  std::string openingsFile;  // empty: every game starts on the empty board
+  bool repeat = false;       // each opening twice, colours swapped
+  int concurrency = 1;
+  int turnMs = 5000;
+  int gameMs = 0;  // 0: no game time
+  int boardSize = 20;
+  int maxMoves = 0;  // 0: only a full board is a draw
+  std::optional<SprtOptions> sprt;
+  std::optional<std::uint64_t> seed;  // none: the runner draws one and reports it
+  std::string recordsFile;
+  std::string jsonFile;
+  int shardIndex = 0;
+  int shardCount = 1;
+};
+
+struct CommandLine {
+  enum class Action { Match, Merge, Help };
+  Action action = Action::Match;
+  MatchOptions match;
+  std::vector<std::string> mergeFiles;
+};
+
+// The text --help prints.
+extern const char* const kMatchUsage;
+
+// Parses the arguments after the program name; false with a one-line reason.
+bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
+                      std::string* error);
+
+// Parses one player spec; false with a reason.
+bool ParsePlayerSpec(const std::string& text, PlayerSpec* spec, std::string* error);
+
+// The spec's kind as the summaries and records name it ("computer", "ai", ...).
+const char* KindName(PlayerSpec::Kind kind);

@@ -1,0 +1,109 @@
+// The match on the main thread (see MatchRunner.h).
+#include "match/MatchRunner.h"
+
+#include <QDir>
+
+#include "match/SummaryText.h"
+
+MatchRunner::MatchRunner(const MatchOptions& options, const Schedule& schedule,
+                         std::uint64_t seed, std::function<void(const std::string&)> lines,
+                         bool terminal, SeatMaker makeSeat)
+    : m_options(options),
+      m_schedule(schedule),
+      m_toPlay(schedule.GamesToPlay()),
+      m_queue(m_toPlay),
+      m_records(m_toPlay),
+      m_folder(QDir::tempPath() + QStringLiteral("/tolvarine-match-XXXXXX")),
+      m_lines(std::move(lines)),
+      m_makeSeat(std::move(makeSeat)),
+      m_terminal(terminal) {
+  for (int p = 0; p < 2; ++p) {
+    m_summary.players[p] = {options.players[p].name, options.players[p].text};
+  }
+  m_summary.seed = seed;
+  m_summary.plannedGames = options.games;
+  m_summary.sprt = options.sprt;
+}
+
+MatchRunner::~MatchRunner() {
+  // Normally every thread has ended already; this is the path of an early exit.
+  m_queue.Stop();
+  for (std::size_t i = 0; i < m_threads.size(); ++i) {
+    QMetaObject::invokeMethod(m_workers[i], &MatchWorker::Abort, Qt::BlockingQueuedConnection);
+    m_threads[i]->quit();
+    m_threads[i]->wait();
+    delete m_workers[i];
+    delete m_threads[i];
+  }
+}
+
+bool MatchRunner::Prepare(std::string* error) {
+  if (!m_folder.isValid()) {
+    *error = "cannot make a working folder: " + m_folder.errorString().toStdString();
+    return false;
+  }
+  return m_options.recordsFile.empty() || m_records.Open(m_options.recordsFile, error);
+}
+
+void MatchRunner::Start() {
+  m_clock.start();
+  const int workers = std::max(1, std::min<int>(m_options.concurrency,
+                                                static_cast<int>(m_toPlay.size())));
+  for (int j = 0; j < workers; ++j) {
+    auto* thread = new QThread;
+    auto* worker = new MatchWorker(m_options, m_schedule, m_queue,
+                                   m_folder.path() + QStringLiteral("/w%1").arg(j + 1), m_makeSeat);
+    worker->moveToThread(thread);
+    // The worker's next game is handed out only once its result is in, so the SPRT's
+    // stop leaves at most the games already running.
+    connect(worker, &MatchWorker::GameFinished, this,
+            [this, worker](const GameOutcome& outcome, const GameRecord& record) {
+              OnGameFinished(outcome, record);
+              QMetaObject::invokeMethod(worker, &MatchWorker::PlayNext, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    connect(worker, &MatchWorker::Done, this, &MatchRunner::OnWorkerDone, Qt::QueuedConnection);
+    m_threads.push_back(thread);
+    m_workers.push_back(worker);
+    thread->start();
+    ++m_running;
+    QMetaObject::invokeMethod(worker, &MatchWorker::PlayNext, Qt::QueuedConnection);
+  }
+}
+
+void MatchRunner::OnGameFinished(const GameOutcome& outcome, const GameRecord& record) {
+  AddGame(&m_summary, outcome);
+  m_records.Add(record);
+  if (m_terminal) {
+    m_lines("\r\033[K" + ProgressLine(m_summary, static_cast<int>(m_toPlay.size()),
+                                      m_clock.elapsed() / 1000.0));
+  } else {
+    m_lines(GameLine(m_summary, outcome) + "\n");
+  }
+  const std::optional<SprtResult> sprt = SprtOf(m_summary);
+  if (sprt && sprt->state != SprtState::Continue) m_queue.Stop();
+}
+
+void MatchRunner::Interrupt() {
+  if (m_interrupted) return;
+  m_interrupted = true;
+  m_queue.Stop();
+  for (MatchWorker* worker : m_workers) {
+    QMetaObject::invokeMethod(worker, &MatchWorker::Abort, Qt::QueuedConnection);
+  }
+}
+
+void MatchRunner::OnWorkerDone() {
+  if (--m_running > 0) return;
+  for (std::size_t i = 0; i < m_threads.size(); ++i) {
+    m_threads[i]->quit();
+    m_threads[i]->wait();
+    delete m_workers[i];
+    delete m_threads[i];
+  }
+  m_threads.clear();
+  m_workers.clear();
+  m_records.Flush();
+  if (m_terminal) m_lines("\n");
+  emit Finished();
+}

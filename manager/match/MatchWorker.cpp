@@ -1,0 +1,78 @@
+// A worker thread's games (see MatchWorker.h).
+#include "match/MatchWorker.h"
+
+#include "match/MatchSeats.h"
+
+#include <QDateTime>
+#include <QDir>
+
+MatchWorker::MatchWorker(const MatchOptions& options, const Schedule& schedule,
+                         GameQueue& queue, QString folder, SeatMaker makeSeat)
+    : m_options(options),
+      m_schedule(schedule),
+      m_queue(queue),
+      m_folder(std::move(folder)),
+      m_makeSeat(std::move(makeSeat)) {}
+
+MatchWorker::~MatchWorker() { EndSeats(); }
+
+bool MatchWorker::EnsureSeat(int player) {
+  if (m_seats[player]) return true;
+  const QString folder = m_folder + QStringLiteral("/p%1-%2").arg(player + 1).arg(++m_instances);
+  QDir().mkpath(folder);
+  std::string error;
+  m_seats[player] = m_makeSeat(m_options.players[player], folder.toStdString(), &error);
+  return m_seats[player] != nullptr;
+}
+
+void MatchWorker::PlayNext() {
+  const std::optional<int> index = m_queue.Next();
+  if (!index || !EnsureSeat(0) || !EnsureSeat(1)) {
+    EndSeats();
+    if (!m_done) {
+      m_done = true;
+      emit Done();
+    }
+    return;
+  }
+  const ScheduledGame game = m_schedule.Game(*index);
+  for (int p = 0; p < 2; ++p) {
+    SeedSeat(m_seats[p].get(), MixSeed(game.randomSeed + static_cast<std::uint64_t>(p) + 1));
+    m_seats[p]->NewGame();
+  }
+  GameRules rules{m_options.boardSize, m_options.turnMs, m_options.gameMs, m_options.maxMoves};
+  m_driver = std::make_unique<GameDriver>(rules, m_seats[0].get(), m_seats[1].get());
+  m_date = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'"));
+  m_driver->Start(game, [this] { OnGameOver(); });
+}
+
+void MatchWorker::OnGameOver() {
+  GameRecord record = m_driver->Record();
+  record.date = m_date.toStdString();
+  const int x = m_driver->Outcome().xPlayer - 1;
+  for (int p = 0; p < 2; ++p) {
+    RecordPlayer& seat = p == x ? record.x : record.o;
+    seat = {m_options.players[p].name, m_options.players[p].text};
+  }
+  const GameOutcome outcome = m_driver->Outcome();
+  const int failed = m_driver->FailedPlayer();
+  m_driver.reset();
+  // The player that failed is done with: its instance (and every process it started)
+  // ends now, and the next game gets a fresh one.
+  if (failed != 0) m_seats[failed - 1].reset();
+  emit GameFinished(outcome, record);
+}
+
+void MatchWorker::Abort() {
+  m_driver.reset();
+  m_queue.Stop();
+  PlayNext();
+}
+
+void MatchWorker::EndSeats() {
+  m_driver.reset();
+  for (std::unique_ptr<CPlayer>& seat : m_seats) {
+    if (seat) seat->EndSeries();
+    seat.reset();
+  }
+}

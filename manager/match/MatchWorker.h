@@ -1,0 +1,55 @@
+// One worker of the match: lives on its own thread and plays the queue's next game
+// whenever the runner has taken its last result (so a stop reaches it in time), with a seat of each player that it keeps from game to game. A
+// seat that failed is replaced by a fresh instance in a folder of its own.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+#include "match/GameDriver.h"
+#include "match/GameQueue.h"
+#include "match/MatchOptions.h"
+#include "match/Schedule.h"
+
+// Makes a seat for a player spec in a working folder (MakeMatchSeat, or scripted seats
+// in tests); null with a reason when it cannot.
+using SeatMaker = std::function<std::unique_ptr<CPlayer>(const PlayerSpec& spec,
+                                                         const std::string& folder,
+                                                         std::string* error)>;
+
+class MatchWorker : public QObject {
+  Q_OBJECT
+ public:
+  // folder: this worker's own folder, below which each program instance gets one.
+  MatchWorker(const MatchOptions& options, const Schedule& schedule, GameQueue& queue,
+              QString folder, SeatMaker makeSeat);
+  ~MatchWorker() override;
+
+  // On the worker's thread: play the queue's next game, or, when the queue is empty or
+  // stopped, end the seats and report Done. Called again after each GameFinished.
+  void PlayNext();
+  // On the worker's thread: abandon the game in progress, end the programs, then Done.
+  void Abort();
+
+ signals:
+  void GameFinished(const GameOutcome& outcome, const GameRecord& record);
+  void Done();
+
+ private:
+  void OnGameOver();
+  bool EnsureSeat(int player);
+  void EndSeats();
+
+  const MatchOptions& m_options;
+  const Schedule& m_schedule;
+  GameQueue& m_queue;
+  QString m_folder;
+  SeatMaker m_makeSeat;
+  int m_instances = 0;
+  std::unique_ptr<CPlayer> m_seats[2];
+  std::unique_ptr<GameDriver> m_driver;
+  QString m_date;
+  bool m_done = false;
+};

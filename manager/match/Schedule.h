@@ -1,0 +1,49 @@
+// The schedule of a match: game k's opening, who has X and the seed of its random
+// choices are a pure function of the options, the openings, the match seed and k, so
+// any concurrency and any shard play the same game k.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "match/MatchOptions.h"
+#include "match/Openings.h"
+
+struct ScheduledGame {
+  int index = 0;
+  int xPlayer = 1;              // 1 or 2: the player who has X (moves first)
+  std::vector<Square> opening;  // stones played before the players, X first
+  std::uint64_t randomSeed = 0; // the game's own random choices (the built-in computer)
+};
+
+class Schedule {
+ public:
+  // openings may be empty (every game from the empty board).
+  Schedule(const MatchOptions& options, std::vector<Opening> openings, std::uint64_t seed);
+
+  ScheduledGame Game(int index) const;
+  // The games this run plays, in schedule order: all of them, or those of its shard.
+  std::vector<int> GamesToPlay() const;
+
+ private:
+  int m_games;
+  bool m_repeat;
+  int m_shardIndex;
+  int m_shardCount;
+  std::uint64_t m_seed;
+  std::vector<Opening> m_openings;  // in the seed's order
+};
+
+// A well-mixed 64-bit value of x (splitmix64's finaliser): seeds of neighbouring games
+// share nothing.
+std::uint64_t MixSeed(std::uint64_t x);
+
+// A small generator for a game's random choices; numbers from 0 to RAND_MAX like rand().
+class GameRandom {
+ public:
+  explicit GameRandom(std::uint64_t seed) : m_state(seed) {}
+  int operator()();
+
+ private:
+  std::uint64_t m_state;
+};

@@ -1,0 +1,208 @@
+// JSON of the match summary (see SummaryJson.h).
+#include "match/SummaryJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace {
+
+// JSON has no infinity or NaN: an unbounded figure is written as null.
+QJsonValue Number(double value) { return std::isfinite(value) ? QJsonValue(value) : QJsonValue(); }
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+const char* ResultText(int winner) {
+  return winner == 1 ? "1-0" : winner == 2 ? "0-1" : "1/2-1/2";
+}
+
+QJsonObject TimingJson(const SeatTiming& timing) {
+  return {{"moves", timing.moves},
+          {"total_ms", static_cast<qint64>(timing.totalMs)},
+          {"max_ms", timing.maxMs}};
+}
+
+QJsonObject PlayerJson(const MatchSummary& summary, int player) {
+  const PlayerTotals totals = TotalsOf(summary, player);
+  QJsonObject reasons;
+  for (const auto& [reason, count] : totals.lossReasons) reasons[GameReasonName(reason)] = count;
+  const SeatTiming& t = totals.timing;
+  return {{"name", Text(summary.players[player].name)},
+          {"spec", Text(summary.players[player].spec)},
+          {"wins", totals.wins},
+          {"losses", totals.losses},
+          {"draws", totals.draws},
+          {"score", totals.Score()},
+          {"mean_ms", t.moves == 0 ? 0.0 : static_cast<double>(t.totalMs) / t.moves},
+          {"max_ms", t.maxMs},
+          {"loss_reasons", reasons}};
+}
+
+QJsonObject GameJson(const GameOutcome& game) {
+  QJsonObject json{{"index", game.index},
+                   {"x_player", game.xPlayer},
+                   {"opening", Text(game.opening)},
+                   {"result", ResultText(game.winner)},
+                   {"reason", GameReasonName(game.reason)},
+                   {"moves", game.moves},
+                   {"time", QJsonArray{TimingJson(game.timing[0]), TimingJson(game.timing[1])}}};
+  if (!game.detail.empty()) json["detail"] = Text(game.detail);
+  return json;
+}
+
+// Reading: each helper records the first problem and leaves the value alone.
+class Reader {
+ public:
+  explicit Reader(std::string* error) : m_error(error) {}
+  bool Ok() const { return m_ok; }
+  void Fail(const std::string& what) {
+    if (m_ok) *m_error = what;
+    m_ok = false;
+  }
+  QJsonObject Object(const QJsonObject& in, const char* key, const std::string& where) {
+    if (!in.value(key).isObject()) Fail(where + ": \"" + key + "\" is not an object");
+    return in.value(key).toObject();
+  }
+  QJsonArray Array(const QJsonObject& in, const char* key, const std::string& where) {
+    if (!in.value(key).isArray()) Fail(where + ": \"" + key + "\" is not a list");
+    return in.value(key).toArray();
+  }
+  std::string String(const QJsonObject& in, const char* key, const std::string& where) {
+    if (!in.value(key).isString()) Fail(where + ": \"" + key + "\" is not a text");
+    return in.value(key).toString().toStdString();
+  }
+  double Double(const QJsonObject& in, const char* key, const std::string& where) {
+    if (!in.value(key).isDouble()) Fail(where + ": \"" + key + "\" is not a number");
+    return in.value(key).toDouble();
+  }
+  qint64 Integer(const QJsonObject& in, const char* key, const std::string& where,
+                 qint64 low, qint64 high) {
+    const double value = Double(in, key, where);
+    if (m_ok && (value != std::floor(value) || value < low || value > high)) {
+      Fail(where + ": \"" + key + "\" is out of range");
+    }
+    return static_cast<qint64>(value);
+  }
+
+ private:
+  std::string* m_error;
+  bool m_ok = true;
+};
+
+constexpr qint64 kIntMax = 2147483647;
+
+SeatTiming ReadTiming(Reader& r, const QJsonValue& value, const std::string& where) {
+  SeatTiming t;
+  if (!value.isObject()) {
+    r.Fail(where + ": a time entry is not an object");
+    return t;
+  }
+  const QJsonObject o = value.toObject();
+  t.moves = static_cast<int>(r.Integer(o, "moves", where, 0, kIntMax));
+  t.totalMs = r.Integer(o, "total_ms", where, 0, qint64{1} << 52);
+  t.maxMs = static_cast<int>(r.Integer(o, "max_ms", where, 0, kIntMax));
+  return t;
+}
+
+GameOutcome ReadGame(Reader& r, const QJsonValue& value, std::size_t position) {
+  GameOutcome game;
+  const std::string where = "game " + std::to_string(position + 1);
+  if (!value.isObject()) {
+    r.Fail(where + " is not an object");
+    return game;
+  }
+  const QJsonObject o = value.toObject();
+  game.index = static_cast<int>(r.Integer(o, "index", where, 0, kIntMax));
+  game.xPlayer = static_cast<int>(r.Integer(o, "x_player", where, 1, 2));
+  game.opening = r.String(o, "opening", where);
+  const std::string result = r.String(o, "result", where);
+  if (result == "1-0") game.winner = 1;
+  else if (result == "0-1") game.winner = 2;
+  else if (result != "1/2-1/2") r.Fail(where + ": unknown result \"" + result + "\"");
+  if (!GameReasonFromName(r.String(o, "reason", where), &game.reason)) {
+    r.Fail(where + ": unknown reason");
+  }
+  game.moves = static_cast<int>(r.Integer(o, "moves", where, 0, kIntMax));
+  game.detail = o.value("detail").toString().toStdString();
+  const QJsonArray time = r.Array(o, "time", where);
+  if (r.Ok() && time.size() != 2) r.Fail(where + ": \"time\" needs two entries");
+  for (int p = 0; p < 2 && r.Ok(); ++p) game.timing[p] = ReadTiming(r, time[p], where);
+  return game;
+}
+
+}  // namespace
+
+QByteArray SummaryToJson(const MatchSummary& summary) {
+  const EloEstimate elo = EloOf(summary);
+  QJsonArray games;
+  for (const GameOutcome& game : summary.games) games.append(GameJson(game));
+  QJsonObject json{
+      {"players", QJsonArray{PlayerJson(summary, 0), PlayerJson(summary, 1)}},
+      // A 64-bit seed does not fit a JSON number exactly: it is written as text.
+      {"seed", QString::number(summary.seed)},
+      {"games_planned", summary.plannedGames},
+      {"games", games},
+      {"draws", TotalsOf(summary, 0).draws},
+      {"elo", QJsonObject{{"diff", Number(elo.diff)},
+                          {"low", Number(elo.low)},
+                          {"high", Number(elo.high)},
+                          {"los", Number(elo.los)}}},
+  };
+  if (const std::optional<SprtResult> sprt = SprtOf(summary)) {
+    json["sprt"] = QJsonObject{{"llr", sprt->llr},
+                               {"lower", sprt->lower},
+                               {"upper", sprt->upper},
+                               {"state", SprtStateName(sprt->state)},
+                               {"elo0", summary.sprt->elo0},
+                               {"elo1", summary.sprt->elo1},
+                               {"alpha", summary.sprt->alpha},
+                               {"beta", summary.sprt->beta}};
+  } else {
+    json["sprt"] = QJsonValue();
+  }
+  return QJsonDocument(json).toJson(QJsonDocument::Indented);
+}
+
+bool ParseSummaryJson(const QByteArray& json, MatchSummary* summary, std::string* error) {
+  *summary = MatchSummary{};
+  QJsonParseError parseError;
+  const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+  if (!document.isObject()) {
+    *error = parseError.error != QJsonParseError::NoError
+                 ? "not JSON at offset " + std::to_string(parseError.offset) + ": " +
+                       parseError.errorString().toStdString()
+                 : "the summary is not a JSON object";
+    return false;
+  }
+  const QJsonObject root = document.object();
+  Reader r(error);
+  const QJsonArray players = r.Array(root, "players", "summary");
+  if (r.Ok() && players.size() != 2) r.Fail("summary: \"players\" needs two entries");
+  for (int p = 0; p < 2 && r.Ok(); ++p) {
+    const std::string where = "player " + std::to_string(p + 1);
+    const QJsonObject o = players[p].toObject();
+    summary->players[p] = {r.String(o, "name", where), r.String(o, "spec", where)};
+  }
+  bool seedOk = false;
+  summary->seed = root.value("seed").toString().toULongLong(&seedOk);
+  if (!seedOk) r.Fail("summary: \"seed\" is not a whole number in text");
+  summary->plannedGames = static_cast<int>(r.Integer(root, "games_planned", "summary", 1, kIntMax));
+  if (root.value("sprt").isObject()) {
+    const QJsonObject o = root.value("sprt").toObject();
+    summary->sprt = SprtOptions{r.Double(o, "elo0", "sprt"), r.Double(o, "elo1", "sprt"),
+                                r.Double(o, "alpha", "sprt"), r.Double(o, "beta", "sprt")};
+  } else if (!root.value("sprt").isNull()) {
+    r.Fail("summary: \"sprt\" is neither null nor an object");
+  }
+  const QJsonArray games = r.Array(root, "games", "summary");
+  for (qsizetype i = 0; i < games.size() && r.Ok(); ++i) {
+    GameOutcome game = ReadGame(r, games[i], static_cast<std::size_t>(i));
+    if (r.Ok() && game.index >= summary->plannedGames) {
+      r.Fail("game " + std::to_string(i + 1) + ": index beyond the games planned");
+    }
+    AddGame(summary, std::move(game));
+  }
+  return r.Ok();
+}

@@ -1,0 +1,291 @@
+// Writing and reading game records (see GameRecord.h and docs/GAME-RECORDS.md).
+#include "records/GameRecord.h"
+
+#include <optional>
+
+#include "core/WholeNumber.h"
+
+namespace {
+
+constexpr std::string_view kFirstLine = "Tolvarine game";
+constexpr int kMaxBoard = 100;
+
+struct ResultName {
+  RecordResult result;
+  std::string_view text;
+};
+constexpr ResultName kResults[] = {{RecordResult::Unfinished, "unfinished"},
+                                   {RecordResult::XWins, "X wins"},
+                                   {RecordResult::OWins, "O wins"},
+                                   {RecordResult::Draw, "draw"}};
+
+// A value stays on its line: line breaks and other control characters become blanks.
+std::string OneLine(const std::string& text) {
+  std::string line = text;
+  for (char& c : line) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+  }
+  return line;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+// "Key: value" -> key and value; false when the line has no ": ".
+bool SplitKey(std::string_view line, std::string_view* key, std::string_view* value) {
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return false;
+  *key = Trim(line.substr(0, colon));
+  *value = Trim(line.substr(colon + 1));
+  return true;
+}
+
+// One record being read, line by line.
+class RecordReader {
+ public:
+  enum class Part { Header, Moves, Trailer, Done };
+
+  // Takes the line after "Tolvarine game"; false with the reason.
+  bool Take(std::string_view line, std::string* reason) {
+    switch (m_part) {
+      case Part::Header: return Header(line, reason);
+      case Part::Moves: return Moves(line, reason);
+      case Part::Trailer: return Trailer(line, reason);
+      case Part::Done: break;
+    }
+    return false;
+  }
+  Part CurrentPart() const { return m_part; }
+  GameRecord& Record() { return m_record; }
+
+ private:
+  bool Header(std::string_view line, std::string* reason) {
+    if (line == "Moves:") {
+      if (!m_sawBoard || !m_sawX || !m_sawO) {
+        *reason = "\"Board:\", \"X:\" and \"O:\" must come before \"Moves:\"";
+        return false;
+      }
+      if (m_record.openingStones < 0) return false;
+      m_taken.assign(static_cast<std::size_t>(m_record.width * m_record.height), false);
+      m_part = Part::Moves;
+      return true;
+    }
+    std::string_view key;
+    std::string_view value;
+    if (!SplitKey(line, &key, &value)) {
+      *reason = "expected \"Key: value\" or \"Moves:\"";
+      return false;
+    }
+    if (key == "Game") {
+      if (!ParseWholeNumber(value, &m_record.game) || m_record.game < 0) {
+        *reason = "the game number is not a whole number from 0";
+        return false;
+      }
+    } else if (key == "Date") {
+      m_record.date = value;
+    } else if (key == "Board") {
+      const std::size_t by = value.find(" x ");
+      if (by == std::string_view::npos || !ParseWholeNumber(value.substr(0, by), &m_record.width) ||
+          !ParseWholeNumber(value.substr(by + 3), &m_record.height) || m_record.width < 1 ||
+          m_record.height < 1 || m_record.width > kMaxBoard || m_record.height > kMaxBoard) {
+        *reason = "expected \"Board: W x H\" with sizes from 1 to 100";
+        return false;
+      }
+      m_sawBoard = true;
+    } else if (key == "X") {
+      m_record.x.name = value;
+      m_sawX = true;
+    } else if (key == "X kind") {
+      m_record.x.kind = value;
+    } else if (key == "O") {
+      m_record.o.name = value;
+      m_sawO = true;
+    } else if (key == "O kind") {
+      m_record.o.kind = value;
+    } else if (key == "Opening") {
+      if (!ParseWholeNumber(value, &m_record.openingStones) || m_record.openingStones < 0) {
+        *reason = "the opening's stone count is not a whole number from 0";
+        return false;
+      }
+    }
+    // Other keys are left for later versions of the format and skipped.
+    return true;
+  }
+
+  bool Moves(std::string_view line, std::string* reason) {
+    if (line.rfind("Result:", 0) == 0) {
+      if (m_record.openingStones > static_cast<int>(m_record.moves.size())) {
+        *reason = "the opening has more stones than the game";
+        return false;
+      }
+      m_part = Part::Trailer;
+      return Trailer(line, reason);
+    }
+    // "N. s x,y T ms"
+    const std::size_t dot = line.find(". ");
+    int number = 0;
+    if (dot == std::string_view::npos || !ParseWholeNumber(line.substr(0, dot), &number)) {
+      *reason = "expected a move \"N. x|o X,Y T ms\" or \"Result:\"";
+      return false;
+    }
+    const int expected = static_cast<int>(m_record.moves.size()) + 1;
+    if (number != expected) {
+      *reason = "move " + std::to_string(expected) + " expected, found " + std::to_string(number);
+      return false;
+    }
+    std::string_view rest = Trim(line.substr(dot + 2));
+    std::vector<std::string_view> words;
+    while (!rest.empty()) {
+      const std::size_t blank = rest.find(' ');
+      words.push_back(rest.substr(0, blank));
+      rest = blank == std::string_view::npos ? std::string_view() : Trim(rest.substr(blank));
+    }
+    RecordMove move;
+    const std::size_t comma = words.size() == 4 ? words[1].find(',') : std::string_view::npos;
+    if (words.size() != 4 || (words[0] != "x" && words[0] != "o") ||
+        comma == std::string_view::npos || !ParseWholeNumber(words[1].substr(0, comma), &move.x) ||
+        !ParseWholeNumber(words[1].substr(comma + 1), &move.y) || !ParseWholeNumber(words[2], &move.ms) ||
+        move.ms < 0 || words[3] != "ms") {
+      *reason = "expected a move \"N. x|o X,Y T ms\"";
+      return false;
+    }
+    const bool isX = words[0] == "x";
+    if (m_record.moves.empty()) m_record.xFirst = isX;
+    else if (isX == m_lastWasX) {
+      *reason = "move " + std::to_string(number) + " is not the other side's";
+      return false;
+    }
+    m_lastWasX = isX;
+    if (move.x < 0 || move.y < 0 || move.x >= m_record.width || move.y >= m_record.height) {
+      *reason = "move " + std::to_string(number) + " is off the board";
+      return false;
+    }
+    const std::size_t cell = static_cast<std::size_t>(move.y * m_record.width + move.x);
+    if (m_taken[cell]) {
+      *reason = "move " + std::to_string(number) + " is on a taken square";
+      return false;
+    }
+    m_taken[cell] = true;
+    m_record.moves.push_back(move);
+    return true;
+  }
+
+  bool Trailer(std::string_view line, std::string* reason) {
+    if (line == "End") {
+      if (!m_sawResult) {
+        *reason = "\"Result:\" is missing";
+        return false;
+      }
+      if (m_record.result != RecordResult::Unfinished && m_record.reason.empty()) {
+        *reason = "a finished game needs \"Reason:\"";
+        return false;
+      }
+      m_part = Part::Done;
+      return true;
+    }
+    std::string_view key;
+    std::string_view value;
+    if (!SplitKey(line, &key, &value)) {
+      *reason = "expected \"Result:\", \"Reason:\", \"Detail:\" or \"End\"";
+      return false;
+    }
+    if (key == "Result") {
+      bool known = false;
+      for (const ResultName& r : kResults) {
+        if (value == r.text) {
+          m_record.result = r.result;
+          known = true;
+        }
+      }
+      if (!known) {
+        *reason = "the result is none of \"X wins\", \"O wins\", \"draw\", \"unfinished\"";
+        return false;
+      }
+      m_sawResult = true;
+    } else if (key == "Reason") {
+      m_record.reason = value;
+    } else if (key == "Detail") {
+      m_record.detail = value;
+    } else {
+      *reason = "unknown key \"" + std::string(key) + "\" after the moves";
+      return false;
+    }
+    return true;
+  }
+
+  GameRecord m_record;
+  Part m_part = Part::Header;
+  bool m_sawBoard = false;
+  bool m_sawX = false;
+  bool m_sawO = false;
+  bool m_sawResult = false;
+  bool m_lastWasX = false;
+  std::vector<bool> m_taken;
+};
+
+}  // namespace
+
+std::string WriteGameRecord(const GameRecord& record) {
+  std::string text = std::string(kFirstLine) + "\n";
+  if (record.game >= 0) text += "Game: " + std::to_string(record.game) + "\n";
+  text += "Date: " + OneLine(record.date) + "\n";
+  text += "Board: " + std::to_string(record.width) + " x " + std::to_string(record.height) + "\n";
+  text += "X: " + OneLine(record.x.name) + "\nX kind: " + OneLine(record.x.kind) + "\n";
+  text += "O: " + OneLine(record.o.name) + "\nO kind: " + OneLine(record.o.kind) + "\n";
+  text += "Opening: " + std::to_string(record.openingStones) + "\nMoves:\n";
+  bool isX = record.xFirst;
+  for (std::size_t i = 0; i < record.moves.size(); ++i, isX = !isX) {
+    const RecordMove& m = record.moves[i];
+    text += std::to_string(i + 1) + ". " + (isX ? "x " : "o ") + std::to_string(m.x) + "," +
+            std::to_string(m.y) + " " + std::to_string(m.ms) + " ms\n";
+  }
+  for (const ResultName& r : kResults) {
+    if (r.result == record.result) text += "Result: " + std::string(r.text) + "\n";
+  }
+  if (!record.reason.empty()) text += "Reason: " + OneLine(record.reason) + "\n";
+  if (!record.detail.empty()) text += "Detail: " + OneLine(record.detail) + "\n";
+  return text + "End\n";
+}
+
+bool ParseGameRecords(std::string_view text, std::vector<GameRecord>* records,
+                      RecordError* error) {
+  records->clear();
+  std::optional<RecordReader> reader;
+  int number = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line = Trim(text.substr(start, end - start));
+    start = end + 1;
+    ++number;
+    if (!reader) {
+      // Between records: blank lines and "#" comments.
+      if (line.empty() || line.front() == '#') continue;
+      if (line != kFirstLine) {
+        *error = {number, "expected \"" + std::string(kFirstLine) + "\""};
+        return false;
+      }
+      reader.emplace();
+      continue;
+    }
+    std::string reason;
+    if (!reader->Take(line, &reason)) {
+      *error = {number, reason.empty() ? "bad line" : reason};
+      return false;
+    }
+    if (reader->CurrentPart() == RecordReader::Part::Done) {
+      records->push_back(std::move(reader->Record()));
+      reader.reset();
+    }
+  }
+  if (reader) {
+    *error = {number + 1, "the record ends without \"End\""};
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,52 @@
+// The game record: one game as plain UTF-8 text a person can read - players and their
+// kinds, board, date, opening, the moves in order with each one's time, result and
+// reason. The match runner's --records and the window's saved games share it; the format
+// is described in docs/GAME-RECORDS.md. A file may hold several records one after another.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct RecordPlayer {
+  std::string name;  // UTF-8, one line
+  std::string kind;  // "person", "computer", "ai:PATH", "engine:PATH", "network", ...
+  bool operator==(const RecordPlayer&) const = default;
+};
+
+struct RecordMove {
+  int x = 0;
+  int y = 0;
+  int ms = 0;  // the time the player took; 0 for the opening's stones
+  bool operator==(const RecordMove&) const = default;
+};
+
+enum class RecordResult { Unfinished, XWins, OWins, Draw };
+
+struct GameRecord {
+  int game = -1;          // the index in a match's schedule; -1: not part of a match
+  std::string date;       // "2026-12-15 09:07:45 UTC"
+  int width = 20;
+  int height = 20;
+  RecordPlayer x;         // the side that plays first
+  RecordPlayer o;
+  bool xFirst = true;     // false: the first stone is O's
+  int openingStones = 0;  // the first moves were placed from an opening, not played
+  std::vector<RecordMove> moves;
+  RecordResult result = RecordResult::Unfinished;
+  std::string reason;     // "five", "draw", "time", ...; empty while unfinished
+  std::string detail;     // more about the reason, one line
+  bool operator==(const GameRecord&) const = default;
+};
+
+// The record as text, ending with its "End" line.
+std::string WriteGameRecord(const GameRecord& record);
+
+struct RecordError {
+  int line = 0;  // from 1
+  std::string text;
+};
+
+// Every record of text; false with the line and reason of the first error.
+bool ParseGameRecords(std::string_view text, std::vector<GameRecord>* records,
+                      RecordError* error);

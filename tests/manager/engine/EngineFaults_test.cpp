@@ -1,0 +1,131 @@
+// Everything an engine can do wrong ends as that seat's failure with the right fault and
+// a detail for people, the other seat winning, and no process of the engine left.
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "platform/ChildProcess.h"
+#include "support/EngineFixture.h"
+#include "support/SeatGame.h"
+
+namespace {
+
+struct FaultCase {
+  const char* script;  // the faulty engine's orders; it plays X against a sound engine
+  TurnLimits limits;
+  SeatFault fault;
+  const char* detail;  // a part of the failure's detail
+};
+
+// Long enough for a sound answer on a busy machine, short enough to wait out.
+constexpr TurnLimits kShortMove{1000, NO_TIME_LIMIT, NO_TIME_LIMIT};
+
+const FaultCase kFaults[] = {
+    {"fault=late at=2 delay=60000", kShortMove, SeatFault::Time, "no answer within 2000 ms"},
+    // The game time left (2 s) is shorter than the move limit: it bounds the move.
+    {"fault=late at=2 delay=60000", {60000, 2000, NO_TIME_LIMIT}, SeatFault::Time, "within"},
+    {"fault=silent at=2", kShortMove, SeatFault::Time, "no answer"},
+    {"fault=garbage at=2", kGameLimits, SeatFault::Unreadable, "\"hello there\""},
+    {"fault=offboard at=2", kGameLimits, SeatFault::Illegal, "square 20,0 is off the board"},
+    {"fault=taken at=2", kGameLimits, SeatFault::Illegal, "square 1,0 is taken"},
+    {"fault=error at=2", kGameLimits, SeatFault::EngineError, "cannot think"},
+    {"fault=crash at=2", kGameLimits, SeatFault::Crash, "signal 11"},
+    {"fault=exit at=2", kGameLimits, SeatFault::Crash, "exit status 3"},
+    {"fault=endless at=2", kGameLimits, SeatFault::Unreadable, "longer than 64 KiB"},
+    {"fault=flood at=2", kGameLimits, SeatFault::Unreadable, "lines for one answer"},
+    // An ERROR line between requests is kept and named with a later failure.
+    {"warn=1 fault=crash at=2", kGameLimits, SeatFault::Crash,
+     "signal 11 (last ERROR: tables not found)"},
+    // A process it left behind in a session of its own goes with it.
+    {"fault=crash at=3 orphan=1", kGameLimits, SeatFault::Crash, "signal 11"},
+};
+
+using EngineFaults = EngineFixture;
+
+TEST_F(EngineFaults, EachFaultEndsTheSeatWithItsReasonAndNoProcessLeft) {
+  int n = 0;
+  for (const FaultCase& c : kFaults) {
+    SCOPED_TRACE(c.script);
+    const std::string name = "faulty" + std::to_string(++n);
+    auto faulty = MakeSeat(name, c.script);
+    auto sound = MakeSeat("sound" + std::to_string(n));
+    SeatGame game(*faulty, *sound, 20, 20, c.limits);
+    ASSERT_TRUE(game.Play());
+    EXPECT_EQ(game.wrong, "");
+    ASSERT_TRUE(game.failure.has_value());
+    EXPECT_EQ(game.failedSeat, faulty.get());
+    EXPECT_EQ(game.winner, SIDE_O);
+    EXPECT_EQ(static_cast<int>(game.failure->fault), static_cast<int>(c.fault));
+    EXPECT_NE(game.failure->detail.find(c.detail), std::string::npos) << game.failure->detail;
+    // The failed engine is gone at once, with anything it started; the sound one runs.
+    EXPECT_EQ(ChildrenOfThisProcess().size(), 1u);
+    for (long pid : Logged(name, "pid")) EXPECT_TRUE(ProcessGone(pid));
+    for (long pid : Logged(name, "orphan")) EXPECT_TRUE(ProcessGone(pid));
+  }
+}
+
+TEST_F(EngineFaults, AProgramThatCannotStartIsReported) {
+  std::ofstream(Path("notes.txt")) << "not a program\n";
+  // Marked executable, but no program the system can run.
+  std::ofstream(Path("pbrain-text")) << "not a program either\n";
+  QFile::setPermissions(QString::fromStdString(Path("pbrain-text")),
+                        QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  int n = 0;
+  for (const std::string& path : {std::string("/nonexistent/pbrain-x"), Path("notes.txt"),
+                                  Path(""), Path("pbrain-text")}) {
+    EngineSeat engine(QString::fromStdString(path), "missing", {});
+    auto sound = MakeSeat("sound" + std::to_string(++n));
+    SeatGame game(engine, *sound, 20, 20, kGameLimits);
+    ASSERT_TRUE(game.Play());
+    ASSERT_TRUE(game.failure.has_value()) << path;
+    EXPECT_EQ(static_cast<int>(game.failure->fault), static_cast<int>(SeatFault::CannotStart));
+    EXPECT_NE(game.failure->detail.find(path), std::string::npos) << game.failure->detail;
+  }
+}
+
+TEST_F(EngineFaults, AnEngineThatRefusesTheBoardSizeFailsWithItsErrorText) {
+  auto engine = MakeSeat("small");
+  auto sound = MakeSeat("sound");
+  SeatGame game(*engine, *sound, 4, 4, kGameLimits);
+  ASSERT_TRUE(game.Play());
+  ASSERT_TRUE(game.failure.has_value());
+  EXPECT_EQ(static_cast<int>(game.failure->fault), static_cast<int>(SeatFault::EngineError));
+  EXPECT_EQ(game.failure->detail, "unsupported size");
+}
+
+TEST_F(EngineFaults, AnEngineThatIgnoresEndOrLeavesAChildIsEndedWithTheSeries) {
+  int n = 0;
+  for (const char* script : {"ignoreend=1", "orphan=1", "ignoreend=1 orphan=1"}) {
+    SCOPED_TRACE(script);
+    const std::string name = "stubborn" + std::to_string(++n);
+    auto engine = MakeSeat(name, script);
+    auto sound = MakeSeat("sound" + std::to_string(n));
+    SeatGame game(*engine, *sound, 20, 20, kGameLimits);
+    ASSERT_TRUE(game.Play());
+    EXPECT_FALSE(game.failure.has_value());
+    engine->EndSeries();
+    sound->EndSeries();
+    // Nothing waits on the engine: the group is ended after a short grace.
+    EXPECT_TRUE(NoProcessLeft());
+    for (long pid : Logged(name, "orphan")) EXPECT_TRUE(ProcessGone(pid));
+    EXPECT_EQ(Received(name).back(), "END");
+  }
+}
+
+TEST_F(EngineFaults, AFailureBetweenTurnsIsReportedAtTheNextTurn) {
+  // The engine exits right after its first answer, while the other seat thinks.
+  auto engine = MakeSeat("dying", "fault=quit at=1");
+  auto sound = MakeSeat("sound", "fault=late at=1 delay=500");
+  SeatGame game(*engine, *sound, 20, 20, kGameLimits);
+  ASSERT_TRUE(game.Play());
+  ASSERT_TRUE(game.failure.has_value());
+  EXPECT_EQ(game.failedSeat, engine.get());
+  EXPECT_EQ(static_cast<int>(game.failure->fault), static_cast<int>(SeatFault::Crash));
+  EXPECT_EQ(game.failure->detail, "exit status 0");
+  EXPECT_EQ(game.board.StoneCount(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// A stand-in engine for the engine seat's tests (and the trivial engine of the engine
+// benchmark): it speaks the stdin/stdout protocol, plays the first empty square in row
+// order, and misbehaves when told to. Its orders are in "<its path>.script", words of
+// the form key=value; when that file is there it also appends every line it receives
+// to "<its path>.log" (after a line "pid <its pid>"). The orders:
+//   fault=KIND  at=N (its N-th move answer since it started, default 1) delay=MS
+//     late       sleeps delay ms (default 3000) before answering
+//     silent     never answers
+//     garbage    answers "hello there"
+//     offboard   answers the square just right of the board
+//     taken      answers the opponent's last stone
+//     error      answers "ERROR cannot think"
+//     crash      dies of signal 11
+//     exit       exits with status 3
+//     endless    prints one line without end
+//     flood      prints MESSAGE lines without end
+//     quit       answers, then exits with status 0 (dies between turns)
+//   ignoreend=1      goes on sleeping after END
+//   orphan=1         starts a child in a session of its own that sleeps; logs "orphan PID"
+//   unknownrestart=1 answers RESTART with UNKNOWN
+//   messages=K       prints K MESSAGE lines and a DEBUG line before each answer
+//   stderr=BYTES     writes that many bytes to standard error at start
+//   name=NAME        the name in its ABOUT answer
+//   warn=1           follows its first answer with "ERROR tables not found" (one write)
+#include <cctype>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::map<std::string, std::string> g_script;
+std::ofstream g_log;
+int g_width = 0;
+int g_height = 0;
+std::vector<int> g_cells;  // 0 empty, 1 own, 2 opponent
+int g_answers = 0;
+int g_lastX = -1;
+int g_lastY = -1;
+
+std::string Setting(const std::string& key, const std::string& otherwise = "") {
+  const auto it = g_script.find(key);
+  return it == g_script.end() ? otherwise : it->second;
+}
+
+[[noreturn]] void SleepForever() {
+  for (;;) ::pause();
+}
+
+void Say(const std::string& line) { std::cout << line << "\n" << std::flush; }
+
+bool Place(int x, int y, int who) {
+  if (x < 0 || y < 0 || x >= g_width || y >= g_height || g_cells[y * g_width + x] != 0)
+    return false;
+  g_cells[y * g_width + x] = who;
+  if (who == 2) {
+    g_lastX = x;
+    g_lastY = y;
+  }
+  return true;
+}
+
+bool ReadSquare(const std::string& text, int* x, int* y) {
+  char comma = 0;
+  std::istringstream in(text);
+  return static_cast<bool>(in >> *x >> comma >> *y) && comma == ',';
+}
+
+void StartBoard(int width, int height) {
+  g_width = width;
+  g_height = height;
+  g_cells.assign(static_cast<std::size_t>(width * height), 0);
+}
+
+void Misbehave(const std::string& fault) {
+  if (fault == "late") {
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(Setting("delay", "3000"))));
+  } else if (fault == "silent") {
+    SleepForever();
+  } else if (fault == "garbage") {
+    Say("hello there");
+  } else if (fault == "offboard") {
+    Say(std::to_string(g_width) + ",0");
+  } else if (fault == "taken") {
+    Say(std::to_string(g_lastX) + "," + std::to_string(g_lastY));
+  } else if (fault == "error") {
+    Say("ERROR cannot think");
+  } else if (fault == "crash") {
+    std::signal(SIGSEGV, SIG_DFL);  // past any handler a sanitizer installed
+    std::raise(SIGSEGV);
+  } else if (fault == "exit") {
+    std::exit(3);
+  } else if (fault == "endless") {
+    const std::string piece(4096, 'x');
+    for (;;) std::cout << piece << std::flush;
+  } else if (fault == "flood") {
+    for (;;) std::cout << "MESSAGE spam\n" << std::flush;
+  }
+}
+
+void Answer() {
+  ++g_answers;
+  const int messages = std::stoi(Setting("messages", "0"));
+  for (int i = 1; i <= messages; ++i) Say("MESSAGE thinking " + std::to_string(i));
+  if (messages > 0) Say("DEBUG not for people");
+  const std::string fault = Setting("fault");
+  const bool now = !fault.empty() && g_answers == std::stoi(Setting("at", "1"));
+  if (now && fault != "quit") {
+    Misbehave(fault);
+    if (fault != "late") return;
+  }
+  for (int y = 0; y < g_height; ++y)
+    for (int x = 0; x < g_width; ++x)
+      if (Place(x, y, 1)) {
+        const std::string move = std::to_string(x) + "," + std::to_string(y);
+        Say(Setting("warn") == "1" && g_answers == 1 ? move + "\nERROR tables not found" : move);
+        if (now && fault == "quit") std::exit(0);
+        return;
+      }
+  Say("ERROR the board is full");
+}
+
+void StartOrphan() {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::setsid();
+    SleepForever();
+  }
+  g_log << "orphan " << child << std::endl;
+}
+
+}  // namespace
+
+int main() {
+  char self[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return 1;
+  const std::string path(self, static_cast<std::size_t>(n));
+  std::ifstream script(path + ".script");
+  for (std::string word; script >> word;) {
+    const auto eq = word.find('=');
+    if (eq != std::string::npos) g_script[word.substr(0, eq)] = word.substr(eq + 1);
+  }
+  if (script.is_open()) {
+    g_log.open(path + ".log", std::ios::app);
+    g_log << "pid " << ::getpid() << std::endl;
+  }
+  if (Setting("orphan") == "1") StartOrphan();
+  if (const long bytes = std::stol(Setting("stderr", "0")); bytes > 0)
+    std::cerr << std::string(static_cast<std::size_t>(bytes), 'e') << std::flush;
+
+  for (std::string line; std::getline(std::cin, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    g_log << line << std::endl;
+    std::string command;
+    std::istringstream words(line);
+    words >> command;
+    for (char& c : command) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    int x = 0;
+    int y = 0;
+    if (command == "START" || command == "RECTSTART") {
+      if (command == "START") x = y = std::atoi(rest.c_str());
+      if (command == "RECTSTART" && !ReadSquare(rest, &x, &y)) x = 0;
+      if (x < 5 || y < 5 || x > 100 || y > 100) {
+        Say("ERROR unsupported size");
+        continue;
+      }
+      StartBoard(x, y);
+      Say("OK");
+    } else if (command == "RESTART") {
+      if (Setting("unknownrestart") == "1") {
+        Say("UNKNOWN RESTART");
+        continue;
+      }
+      StartBoard(g_width, g_height);
+      Say("OK");
+    } else if (command == "INFO") {
+    } else if (command == "BEGIN") {
+      Answer();
+    } else if (command == "TURN") {
+      if (!ReadSquare(rest, &x, &y) || !Place(x, y, 2)) {
+        Say("ERROR bad TURN");
+        continue;
+      }
+      Answer();
+    } else if (command == "BOARD") {
+      StartBoard(g_width, g_height);
+      for (std::string stone; std::getline(std::cin, stone);) {
+        if (!stone.empty() && stone.back() == '\r') stone.pop_back();
+        g_log << stone << std::endl;
+        if (stone == "DONE") break;
+        std::istringstream in(stone);
+        char comma = 0;
+        int who = 0;
+        in >> x >> comma >> y >> comma >> who;
+        Place(x, y, who);
+      }
+      Answer();
+    } else if (command == "ABOUT") {
+      Say("name=\"" + Setting("name", "Scripted") + "\", version=\"1.0\", author=\"tests\"");
+    } else if (command == "END") {
+      if (Setting("ignoreend") == "1") SleepForever();
+      return 0;
+    } else {
+      Say("UNKNOWN " + command);
+    }
+  }
+  return 0;
+}

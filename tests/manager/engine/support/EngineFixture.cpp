@@ -1,0 +1,54 @@
+// The engine tests' fixture (see EngineFixture.h).
+#include "EngineFixture.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <fstream>
+
+#include "SeatGame.h"
+#include "platform/ChildProcess.h"
+
+void EngineFixture::SetUpTestSuite() {
+  // As the manager does at start-up: orphans of ended engines are reparented here.
+  BecomeChildSubreaper();
+}
+
+void EngineFixture::TearDown() { EXPECT_TRUE(NoProcessLeft()); }
+
+std::string EngineFixture::Path(const std::string& file) const {
+  return (folder.path() + '/' + QString::fromStdString(file)).toStdString();
+}
+
+QString EngineFixture::MakeEngine(const std::string& name, const std::string& script) {
+  const QString path = QString::fromStdString(Path(name));
+  EXPECT_TRUE(QFile::copy(SCRIPTED_ENGINE_PATH, path));
+  std::ofstream(Path(name + ".script")) << script << '\n';
+  return path;
+}
+
+std::unique_ptr<EngineSeat> EngineFixture::MakeSeat(const std::string& name,
+                                                    const std::string& script,
+                                                    EngineOptions options) {
+  return std::make_unique<EngineSeat>(MakeEngine(name, script), name, options);
+}
+
+std::vector<std::string> EngineFixture::Received(const std::string& name) const {
+  std::vector<std::string> lines;
+  std::ifstream in(Path(name + ".log"));
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("pid ", 0) != 0 && line.rfind("orphan ", 0) != 0) lines.push_back(line);
+  return lines;
+}
+
+std::vector<long> EngineFixture::Logged(const std::string& name, const std::string& word) const {
+  std::vector<long> values;
+  std::ifstream in(Path(name + ".log"));
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(word + ' ', 0) == 0) values.push_back(std::stol(line.substr(word.size() + 1)));
+  return values;
+}
+
+bool EngineFixture::NoProcessLeft() {
+  return QTest::qWaitFor([] { return ChildrenOfThisProcess().empty(); }, 30000);
+}

@@ -1,0 +1,103 @@
+// The command line of tolvarine-match: what each option sets, and the clear refusals.
+#include <gtest/gtest.h>
+
+#include "match/MatchOptions.h"
+
+namespace {
+
+std::vector<std::string> Args(std::initializer_list<const char*> list) {
+  return {list.begin(), list.end()};
+}
+
+TEST(MatchCommandLine, SetsEveryOption) {
+  CommandLine line;
+  std::string error;
+  ASSERT_TRUE(ParseCommandLine(
+      Args({"--player1", "engine:/opt/pbrain-a,name=Alpha", "--player2", "computer",
+            "--games", "40", "--concurrency", "3", "--turn-ms", "700", "--game-ms", "9000",
+            "--board", "15", "--max-moves", "100", "--sprt", "0,10,0.1,0.2", "--seed", "42",
+            "--records", "r.txt", "--json", "s.json", "--shard", "1/4"}),
+      &line, &error))
+      << error;
+  const MatchOptions& o = line.match;
+  EXPECT_EQ(o.players[0].kind, PlayerSpec::Kind::Engine);
+  EXPECT_EQ(o.players[0].path, "/opt/pbrain-a");
+  EXPECT_EQ(o.players[0].name, "Alpha");
+  EXPECT_EQ(o.players[0].text, "engine:/opt/pbrain-a,name=Alpha");
+  EXPECT_EQ(o.players[1].name, "computer");
+  EXPECT_EQ(o.games, 40);
+  EXPECT_EQ(o.concurrency, 3);
+  EXPECT_EQ(o.turnMs, 700);
+  EXPECT_EQ(o.gameMs, 9000);
+  EXPECT_EQ(o.boardSize, 15);
+  EXPECT_EQ(o.maxMoves, 100);
+  EXPECT_EQ(o.sprt, (SprtOptions{0, 10, 0.1, 0.2}));
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_EQ(o.recordsFile, "r.txt");
+  EXPECT_EQ(o.jsonFile, "s.json");
+  EXPECT_EQ(o.shardIndex, 1);
+  EXPECT_EQ(o.shardCount, 4);
+  EXPECT_FALSE(o.repeat);
+}
+
+TEST(MatchCommandLine, DefaultsAndTheirConsequences) {
+  CommandLine line;
+  std::string error;
+  ASSERT_TRUE(ParseCommandLine(Args({"--player1", "computer", "--player2", "computer"}),
+                               &line, &error));
+  EXPECT_EQ(line.match.games, 2);
+  EXPECT_EQ(line.match.turnMs, 5000);
+  EXPECT_EQ(line.match.boardSize, 20);
+  EXPECT_FALSE(line.match.seed.has_value());
+  // Two players of one name are told apart.
+  EXPECT_EQ(line.match.players[1].name, "computer (2)");
+
+  ASSERT_TRUE(ParseCommandLine(Args({"--player1", "brain:/b/x", "--player2", "computer",
+                                     "--openings", "o.txt"}),
+                               &line, &error));
+  EXPECT_EQ(line.match.boardSize, 19);  // the brain interface's board
+  EXPECT_TRUE(line.match.repeat);       // the default with --openings
+  EXPECT_EQ(line.match.players[0].name, "x");
+
+  ASSERT_TRUE(ParseCommandLine(Args({"--help"}), &line, &error));
+  EXPECT_EQ(line.action, CommandLine::Action::Help);
+  ASSERT_TRUE(ParseCommandLine(Args({"merge", "a.json", "b.json"}), &line, &error));
+  EXPECT_EQ(line.action, CommandLine::Action::Merge);
+  EXPECT_EQ(line.mergeFiles, Args({"a.json", "b.json"}));
+}
+
+TEST(MatchCommandLine, RefusesWithAReason) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {Args({"--player1", "computer"}), "both --player1 and --player2"},
+      {Args({"--player1", "human", "--player2", "computer"}), "expected computer, ai:PATH"},
+      {Args({"--player1", "ai:", "--player2", "computer"}), "path is missing"},
+      {Args({"--player1", "computer,name=", "--player2", "computer"}), "name after"},
+      {Args({"--player1", "computer", "--player2", "computer", "--games", "0"}), "--games"},
+      {Args({"--player1", "computer", "--player2", "computer", "--games", "3x"}), "\"3x\""},
+      {Args({"--player1", "computer", "--player2", "computer", "--turn-ms", "0"}), "--turn-ms"},
+      {Args({"--player1", "computer", "--player2", "computer", "--board", "4"}), "--board"},
+      {Args({"--player1", "computer", "--player2", "computer", "--sprt", "10,0"}), "--sprt"},
+      {Args({"--player1", "computer", "--player2", "computer", "--sprt", "0,5,0.7,0.1"}),
+       "--sprt"},
+      {Args({"--player1", "computer", "--player2", "computer", "--shard", "4/4"}), "--shard"},
+      {Args({"--player1", "computer", "--player2", "computer", "--seed", "-1"}), "--seed"},
+      {Args({"--player1", "computer", "--player2", "computer", "--colour", "x"}),
+       "unknown option \"--colour\""},
+      {Args({"--player1", "computer", "--player2", "computer", "--json"}), "value is missing"},
+      {Args({"--player1", "computer", "--player2", "computer", "stray"}), "\"stray\""},
+      {Args({"--player1", "ai:/a", "--player2", "brain:/b"}), "cannot meet"},
+      {Args({"--player1", "ai:/a", "--player2", "computer", "--board", "15"}), "20 x 20"},
+      {Args({"merge"}), "at least one"},
+  };
+  for (const auto& c : cases) {
+    CommandLine line;
+    std::string error;
+    EXPECT_FALSE(ParseCommandLine(c.args, &line, &error)) << c.error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+// Whole matches through the runner: known results with scripted seats and with real
+// engine processes, the same games at any concurrency and across shards merged, fresh
+// instances after failures (each failure reason through a real engine), the SPRT stop
+// and Ctrl+C.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <atomic>
+
+#include "match/MatchRunner.h"
+#include "match/SummaryJson.h"
+#include "records/GameRecord.h"
+#include "match/support/ScriptedSeats.h"
+#include "engine/support/EngineFixture.h"
+
+namespace {
+
+MatchOptions Options(const char* player1, const char* player2, int games) {
+  CommandLine line;
+  std::string error;
+  EXPECT_TRUE(ParseCommandLine({"--player1", player1, "--player2", player2, "--games",
+                                std::to_string(games)},
+                               &line, &error))
+      << error;
+  return line.match;
+}
+
+MatchSummary RunMatch(const MatchOptions& options, std::vector<Opening> openings = {},
+                 SeatMaker maker = MakeMatchSeat, std::uint64_t seed = 11) {
+  const Schedule schedule(options, std::move(openings), seed);
+  MatchRunner runner(options, schedule, seed, [](const std::string&) {}, false, maker);
+  std::string error;
+  EXPECT_TRUE(runner.Prepare(&error)) << error;
+  QSignalSpy finished(&runner, &MatchRunner::Finished);
+  runner.Start();
+  EXPECT_TRUE(finished.wait(120000));
+  return runner.Summary();
+}
+
+// The games without their times, which differ from run to run.
+std::vector<GameOutcome> Untimed(std::vector<GameOutcome> games) {
+  for (GameOutcome& g : games) g.timing[0] = g.timing[1] = {};
+  return games;
+}
+
+TEST(MatchRun, ScriptedPlayersGiveTheKnownResults) {
+  // Both players extend their own row, so X always wins with its 9th stone: player 1
+  // wins the even games (it has X), player 2 the odd ones.
+  MatchOptions options = Options("engine:line,name=A", "engine:line,name=B", 6);
+  options.concurrency = 2;
+  QTemporaryDir dir;
+  options.recordsFile = dir.filePath("games.txt").toStdString();
+  const MatchSummary s = RunMatch(options, {}, ScriptedSeatMaker());
+  ASSERT_EQ(s.games.size(), 6u);
+  for (const GameOutcome& g : s.games) {
+    EXPECT_EQ(g.winner, g.index % 2 == 0 ? 1 : 2);
+    EXPECT_EQ(g.xPlayer, g.index % 2 == 0 ? 1 : 2);
+    EXPECT_EQ(g.reason, GameReason::Five);
+    EXPECT_EQ(g.moves, 9);
+  }
+  const PlayerTotals a = TotalsOf(s, 0);
+  EXPECT_EQ(a.wins, 3);
+  EXPECT_EQ(a.losses, 3);
+  EXPECT_EQ(a.lossReasons.at(GameReason::Five), 3);
+  EXPECT_DOUBLE_EQ(EloOf(s).diff, 0);
+
+  // The records file holds the six games in schedule order.
+  QFile file(QString::fromStdString(options.recordsFile));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  std::vector<GameRecord> records;
+  RecordError error;
+  ASSERT_TRUE(ParseGameRecords(file.readAll().toStdString(), &records, &error)) << error.text;
+  ASSERT_EQ(records.size(), 6u);
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(records[k].game, k);
+    EXPECT_EQ(records[k].x.name, k % 2 == 0 ? "A" : "B");
+    EXPECT_EQ(records[k].x.kind, k % 2 == 0 ? "engine:line,name=A" : "engine:line,name=B");
+    EXPECT_EQ(records[k].result, RecordResult::XWins);
+    EXPECT_EQ(records[k].moves.size(), 9u);
+  }
+}
+
+TEST(MatchRun, SameGamesAtAnyConcurrencyAndAcrossShards) {
+  MatchOptions options = Options("computer", "computer", 8);
+  options.maxMoves = 60;
+  std::vector<Opening> openings;
+  std::string error;
+  ASSERT_TRUE(ParseOpenings("10,10 11,11\n0,0, 1,0, 2,2\n5,5\n", 20, &openings, &error));
+  options.repeat = true;
+  const MatchSummary one = RunMatch(options, openings);
+  options.concurrency = 3;
+  const MatchSummary three = RunMatch(options, openings);
+  ASSERT_EQ(one.games.size(), 8u);
+  EXPECT_EQ(Untimed(one.games), Untimed(three.games));
+
+  std::vector<MatchSummary> shards;
+  options.shardCount = 3;
+  for (int i = 0; i < 3; ++i) {
+    options.shardIndex = i;
+    // Through the JSON files, as the shards of separate machines would come.
+    MatchSummary shard;
+    ASSERT_TRUE(ParseSummaryJson(SummaryToJson(RunMatch(options, openings)), &shard, &error)) << error;
+    shards.push_back(shard);
+  }
+  MatchSummary merged;
+  ASSERT_TRUE(MergeSummaries(shards, &merged, &error)) << error;
+  EXPECT_EQ(Untimed(merged.games), Untimed(one.games));
+  merged.games = one.games;
+  EXPECT_EQ(SummaryToJson(merged), SummaryToJson(one));
+
+  // Another seed plays other games.
+  const Schedule other(options, openings, 12);
+  EXPECT_NE(Schedule(options, openings, 11).Game(0).randomSeed, other.Game(0).randomSeed);
+}
+
+TEST(MatchRun, AFailedPlayerIsReplacedByAFreshInstance) {
+  // Player 2 never answers: it loses every game on time and is made anew for each.
+  auto made = std::make_shared<std::atomic<int>>(0);
+  MatchOptions options = Options("engine:line", "engine:silent", 3);
+  options.turnMs = 20;
+  const MatchSummary s = RunMatch(options, {}, ScriptedSeatMaker(made));
+  ASSERT_EQ(s.games.size(), 3u);
+  for (const GameOutcome& g : s.games) {
+    EXPECT_EQ(g.winner, 1);
+    EXPECT_EQ(g.reason, GameReason::Time);
+  }
+  EXPECT_EQ(TotalsOf(s, 1).lossReasons.at(GameReason::Time), 3);
+  EXPECT_EQ(made->load(), 1 + 3);  // player 1 kept, player 2 made for every game
+}
+
+TEST(MatchRun, StopsOnceTheSprtDecides) {
+  // Even results (X always wins) against H0 -400 Elo / H1 -300 Elo: accepted after a few
+  // dozen games of the thousand planned.
+  MatchOptions options = Options("engine:line", "engine:line,name=B", 1000);
+  options.sprt = SprtOptions{-400, -300, 0.05, 0.05};
+  const MatchSummary s = RunMatch(options, {}, ScriptedSeatMaker());
+  ASSERT_TRUE(SprtOf(s).has_value());
+  EXPECT_EQ(SprtOf(s)->state, SprtState::Accepted);
+  EXPECT_LT(s.games.size(), 100u);
+  // The test decided after `decided` games, and with one game at a time no other game
+  // was under way then.
+  MatchSummary prefix = s;
+  prefix.games.clear();
+  std::size_t decided = 0;
+  while (decided < s.games.size() && SprtOf(prefix)->state == SprtState::Continue) {
+    prefix.games.push_back(s.games[decided++]);
+  }
+  EXPECT_EQ(SprtOf(prefix)->state, SprtState::Accepted);
+  EXPECT_GE(decided, 10u);
+  EXPECT_EQ(s.games.size(), decided);
+}
+
+TEST(MatchRun, InterruptEndsTheGamesInProgress) {
+  MatchOptions options = Options("engine:silent", "engine:silent", 10);
+  options.concurrency = 2;
+  options.turnMs = 600000;
+  const Schedule schedule(options, {}, 1);
+  MatchRunner runner(options, schedule, 1, [](const std::string&) {}, false,
+                     ScriptedSeatMaker());
+  std::string error;
+  ASSERT_TRUE(runner.Prepare(&error));
+  QSignalSpy finished(&runner, &MatchRunner::Finished);
+  runner.Start();
+  QTest::qWait(50);
+  runner.Interrupt();
+  ASSERT_TRUE(finished.wait(30000));
+  EXPECT_TRUE(runner.Interrupted());
+  EXPECT_TRUE(runner.Summary().games.empty());
+}
+
+// Matches between copies of the scripted engine, run as real processes through the
+// engine seat; no process may be left afterwards.
+class MatchEngines : public EngineFixture {
+ protected:
+  std::string Spec(const std::string& name, const std::string& script = "") {
+    return "engine:" + MakeEngine(name, script).toStdString() + ",name=" + name;
+  }
+};
+
+TEST_F(MatchEngines, TwoScriptedEnginesGiveTheKnownResults) {
+  // Both fill the board in reading order, so on 20 columns X's stones stand in the even
+  // columns and O's in the odd ones: X's five down column 0 is the 81st stone.
+  MatchOptions options = Options(Spec("a").c_str(), Spec("b").c_str(), 4);
+  options.concurrency = 2;
+  const MatchSummary s = RunMatch(options);
+  ASSERT_EQ(s.games.size(), 4u);
+  for (const GameOutcome& g : s.games) {
+    EXPECT_EQ(g.xPlayer, g.index % 2 == 0 ? 1 : 2);
+    EXPECT_EQ(g.winner, g.xPlayer) << g.detail;
+    EXPECT_EQ(g.reason, GameReason::Five);
+    EXPECT_EQ(g.moves, 81);
+  }
+  EXPECT_EQ(TotalsOf(s, 0).wins, 2);
+  EXPECT_EQ(TotalsOf(s, 1).wins, 2);
+  // Each worker keeps its engines from game to game and starts the next with RESTART;
+  // the engines are told that their opponent is a program.
+  for (const std::string name : {"a", "b"}) {
+    EXPECT_EQ(Logged(name, "pid").size(), 2u) << name;
+    const std::vector<std::string> lines = Received(name);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "RESTART"), 2) << name;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "INFO game_type 1"), lines.end()) << name;
+  }
+}
+
+TEST_F(MatchEngines, EachFailureLosesTheGameAndTheNextGameHasAFreshEngine) {
+  struct Case {
+    const char* script;
+    GameReason reason;
+  };
+  const Case cases[] = {
+      {"fault=late delay=4000", GameReason::Time},
+      {"fault=silent", GameReason::Time},
+      {"fault=crash orphan=1", GameReason::Crash},
+      {"fault=exit", GameReason::Crash},
+      {"fault=garbage", GameReason::Garbage},
+      {"fault=offboard", GameReason::Illegal},
+      {"fault=taken at=2", GameReason::Illegal},
+      {"fault=error", GameReason::Error},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    const std::string bad = "bad" + std::to_string(++i);
+    const std::string good = "good" + std::to_string(i);
+    MatchOptions options = Options(Spec(bad, c.script).c_str(), Spec(good).c_str(), 2);
+    options.turnMs = 500;
+    const MatchSummary s = RunMatch(options);
+    ASSERT_EQ(s.games.size(), 2u) << c.script;
+    for (const GameOutcome& g : s.games) {
+      EXPECT_EQ(g.winner, 2) << c.script;
+      EXPECT_EQ(g.reason, c.reason) << c.script << ": " << g.detail;
+    }
+    // The failed engine was started anew for the second game; the other one was kept.
+    EXPECT_EQ(Logged(bad, "pid").size(), 2u) << c.script;
+    EXPECT_EQ(Logged(good, "pid").size(), 1u) << c.script;
+    EXPECT_TRUE(NoProcessLeft()) << c.script;
+  }
+}
+
+}  // namespace

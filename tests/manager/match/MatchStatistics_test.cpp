@@ -1,0 +1,69 @@
+// The statistics against values worked by hand (docs/MATCH-RUNNER.md shows the
+// formulas).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "match/MatchStatistics.h"
+
+namespace {
+
+TEST(MatchStatistics, EloAndIntervalOfThirtyTwentyFifty) {
+  // W-L-D 30-20-50: score s = (30 + 25) / 100 = 0.55.
+  // Variance per game: 0.3 * 0.45^2 + 0.2 * 0.55^2 + 0.5 * 0.05^2 = 0.1225, so the
+  // standard error of s is sqrt(0.1225 / 100) = 0.035 and the 95 % bounds of s are
+  // 0.55 -/+ 1.96 * 0.035 = 0.48140 .. 0.61860.
+  // Elo = -400 log10(1/s - 1): 34.860 (bounds -12.930 .. 84.011).
+  // LOS = (1 + erf((30 - 20) / sqrt(2 * 50))) / 2 = (1 + erf(1)) / 2 = 0.92135.
+  const EloEstimate e = EstimateElo(30, 20, 50);
+  EXPECT_NEAR(e.diff, 34.860, 0.001);
+  EXPECT_NEAR(e.low, -12.930, 0.001);
+  EXPECT_NEAR(e.high, 84.011, 0.001);
+  EXPECT_NEAR(e.los, 0.92135, 0.00001);
+}
+
+TEST(MatchStatistics, EdgesOfTheScore) {
+  const EloEstimate even = EstimateElo(5, 5, 0);
+  EXPECT_DOUBLE_EQ(even.diff, 0);
+  EXPECT_DOUBLE_EQ(even.los, 0.5);
+  // All won: the difference is unbounded above.
+  const EloEstimate all = EstimateElo(4, 0, 0);
+  EXPECT_TRUE(std::isinf(all.diff) && all.diff > 0);
+  EXPECT_NEAR(all.los, (1 + std::erf(4 / std::sqrt(8.0))) / 2, 1e-12);
+  EXPECT_TRUE(std::isnan(EstimateElo(0, 0, 0).diff));
+  // All drawn: no decided game, LOS one half.
+  EXPECT_DOUBLE_EQ(EstimateElo(0, 0, 6).los, 0.5);
+}
+
+TEST(MatchStatistics, SprtContinuesAcceptsAndRejects) {
+  // H0: 0 Elo (s0 = 0.5), H1: 10 Elo (s1 = 1 / (1 + 10^(-10/400)) = 0.514387).
+  // alpha = beta = 0.05: bounds ln(0.05 / 0.95) = -2.944 and ln(0.95 / 0.05) = +2.944.
+  // LLR = N (s1 - s0)(2 s - s0 - s1) / (2 var).
+  const SprtOptions sprt{0, 10, 0.05, 0.05};
+  // 30-20-50: 100 * 0.014387 * (1.1 - 1.014387) / (2 * 0.1225) = 0.5027.
+  const SprtResult going = EvaluateSprt(30, 20, 50, sprt);
+  EXPECT_NEAR(going.llr, 0.50275, 0.0001);
+  EXPECT_NEAR(going.lower, -2.94444, 0.00001);
+  EXPECT_NEAR(going.upper, 2.94444, 0.00001);
+  EXPECT_EQ(going.state, SprtState::Continue);
+  // Ten times the games at the same rates: ten times the ratio, past the upper bound.
+  const SprtResult accepted = EvaluateSprt(300, 200, 500, sprt);
+  EXPECT_NEAR(accepted.llr, 5.0275, 0.001);
+  EXPECT_EQ(accepted.state, SprtState::Accepted);
+  // 200-300-500: s = 0.45: 1000 * 0.014387 * (0.9 - 1.014387) / 0.245 = -6.717.
+  const SprtResult rejected = EvaluateSprt(200, 300, 500, sprt);
+  EXPECT_NEAR(rejected.llr, -6.7172, 0.001);
+  EXPECT_EQ(rejected.state, SprtState::Rejected);
+  // Other error rates move the bounds: alpha 0.1, beta 0.2 give ln(0.2/0.9) = -1.504
+  // and ln(0.8/0.1) = 2.079.
+  const SprtResult loose = EvaluateSprt(60, 40, 100, {0, 20, 0.1, 0.2});
+  EXPECT_NEAR(loose.lower, -1.50408, 0.00001);
+  EXPECT_NEAR(loose.upper, 2.07944, 0.00001);
+  EXPECT_NEAR(loose.llr, 1.67221, 0.0001);
+  EXPECT_EQ(loose.state, SprtState::Continue);
+  // No spread in the results: nothing measured yet.
+  EXPECT_EQ(EvaluateSprt(0, 0, 0, sprt).llr, 0);
+  EXPECT_EQ(EvaluateSprt(0, 0, 9, sprt).state, SprtState::Continue);
+}
+
+}  // namespace

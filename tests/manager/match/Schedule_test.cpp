@@ -1,0 +1,72 @@
+// The schedule: game k is a pure function of the options, the openings, the seed and k.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "match/Schedule.h"
+
+namespace {
+
+std::vector<Opening> ThreeOpenings() {
+  std::vector<Opening> openings;
+  std::string error;
+  EXPECT_TRUE(ParseOpenings("1,1\n2,2\n3,3\n", 20, &openings, &error));
+  return openings;
+}
+
+TEST(MatchSchedule, RepeatPlaysEachOpeningFromBothSides) {
+  MatchOptions options;
+  options.games = 12;
+  options.repeat = true;
+  const Schedule schedule(options, ThreeOpenings(), 99);
+  std::multiset<std::string> seen;
+  for (int k = 0; k < 12; k += 2) {
+    const ScheduledGame a = schedule.Game(k);
+    const ScheduledGame b = schedule.Game(k + 1);
+    EXPECT_EQ(a.xPlayer, 1);
+    EXPECT_EQ(b.xPlayer, 2);
+    EXPECT_EQ(OpeningText(a.opening), OpeningText(b.opening)) << k;
+    EXPECT_NE(a.randomSeed, b.randomSeed);
+    seen.insert(OpeningText(a.opening));
+  }
+  // Six pairs over three openings: each opening twice, in the seed's order.
+  for (const char* o : {"1,1", "2,2", "3,3"}) EXPECT_EQ(seen.count(o), 2u) << o;
+}
+
+TEST(MatchSchedule, SameSeedSameGamesOtherSeedOtherOrder) {
+  MatchOptions options;
+  options.games = 30;
+  std::vector<Opening> many;
+  std::string error;
+  ASSERT_TRUE(ParseOpenings("1,1\n2,2\n3,3\n4,4\n5,5\n6,6\n7,7\n8,8\n", 20, &many, &error));
+  const Schedule a(options, many, 5);
+  const Schedule again(options, many, 5);
+  const Schedule other(options, many, 6);
+  bool differs = false;
+  for (int k = 0; k < 30; ++k) {
+    EXPECT_EQ(OpeningText(a.Game(k).opening), OpeningText(again.Game(k).opening));
+    EXPECT_EQ(a.Game(k).randomSeed, again.Game(k).randomSeed);
+    EXPECT_EQ(a.Game(k).xPlayer, k % 2 == 0 ? 1 : 2);
+    differs |= OpeningText(a.Game(k).opening) != OpeningText(other.Game(k).opening);
+  }
+  EXPECT_TRUE(differs);
+  // Without --repeat consecutive games take consecutive openings.
+  EXPECT_NE(OpeningText(a.Game(0).opening), OpeningText(a.Game(1).opening));
+}
+
+TEST(MatchSchedule, ShardsSplitTheGamesWithoutGapOrOverlap) {
+  MatchOptions options;
+  options.games = 10;
+  options.shardCount = 3;
+  std::vector<int> all;
+  for (int i = 0; i < 3; ++i) {
+    options.shardIndex = i;
+    const std::vector<int> part = Schedule(options, {}, 1).GamesToPlay();
+    for (std::size_t j = 1; j < part.size(); ++j) EXPECT_EQ(part[j] - part[j - 1], 3);
+    all.insert(all.end(), part.begin(), part.end());
+  }
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(all, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The JSON summary: the keys of each figure, the read-back merge uses, and the merge's
+// refusals.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "match/SummaryJson.h"
+
+namespace {
+
+GameOutcome Game(int index, int winner, GameReason reason, SeatTiming one, SeatTiming two) {
+  GameOutcome g;
+  g.index = index;
+  g.xPlayer = index % 2 == 0 ? 1 : 2;
+  g.opening = "10,10 11,11";
+  g.winner = winner;
+  g.reason = reason;
+  g.moves = 31;
+  g.timing[0] = one;
+  g.timing[1] = two;
+  return g;
+}
+
+MatchSummary Sample() {
+  MatchSummary s;
+  s.players[0] = {"Alpha", "engine:/e/a,name=Alpha"};
+  s.players[1] = {"computer", "computer"};
+  s.seed = 18446744073709551615ULL;  // 2^64 - 1: kept exact as text
+  s.plannedGames = 10;
+  s.sprt = SprtOptions{0, 10, 0.05, 0.05};
+  AddGame(&s, Game(2, 2, GameReason::Time, {10, 500, 90}, {10, 100, 20}));
+  AddGame(&s, Game(0, 1, GameReason::Five, {16, 800, 120}, {15, 30, 4}));
+  AddGame(&s, Game(1, 0, GameReason::Draw, {20, 1000, 70}, {20, 40, 3}));
+  s.games[0].detail = "";
+  s.games[2].detail = "no answer within the limit";
+  return s;
+}
+
+TEST(SummaryJson, HoldsTheFiguresUnderTheirKeys) {
+  const QJsonObject json = QJsonDocument::fromJson(SummaryToJson(Sample())).object();
+  const QJsonArray players = json["players"].toArray();
+  ASSERT_EQ(players.size(), 2);
+  const QJsonObject alpha = players[0].toObject();
+  EXPECT_EQ(alpha["name"].toString(), "Alpha");
+  EXPECT_EQ(alpha["spec"].toString(), "engine:/e/a,name=Alpha");
+  EXPECT_EQ(alpha["wins"].toInt(), 1);
+  EXPECT_EQ(alpha["losses"].toInt(), 1);
+  EXPECT_EQ(alpha["draws"].toInt(), 1);
+  EXPECT_DOUBLE_EQ(alpha["mean_ms"].toDouble(), 2300.0 / 46);
+  EXPECT_EQ(alpha["max_ms"].toInt(), 120);
+  EXPECT_EQ(alpha["loss_reasons"].toObject()["time"].toInt(), 1);
+  const QJsonObject cpu = players[1].toObject();
+  EXPECT_EQ(cpu["wins"].toInt(), 1);  // its own wins: game 2
+  EXPECT_EQ(cpu["losses"].toInt(), 1);
+  EXPECT_EQ(cpu["loss_reasons"].toObject()["five"].toInt(), 1);
+
+  const QJsonArray games = json["games"].toArray();
+  ASSERT_EQ(games.size(), 3);
+  const QJsonObject g2 = games[2].toObject();
+  EXPECT_EQ(g2["index"].toInt(), 2);
+  EXPECT_EQ(g2["x_player"].toInt(), 1);
+  EXPECT_EQ(g2["opening"].toString(), "10,10 11,11");
+  EXPECT_EQ(g2["result"].toString(), "0-1");  // from player 1's view
+  EXPECT_EQ(g2["reason"].toString(), "time");
+  EXPECT_EQ(g2["moves"].toInt(), 31);
+  EXPECT_EQ(games[0].toObject()["result"].toString(), "1-0");
+  EXPECT_EQ(games[1].toObject()["result"].toString(), "1/2-1/2");
+
+  // 1-1-1: even score, LOS one half.
+  const QJsonObject elo = json["elo"].toObject();
+  EXPECT_DOUBLE_EQ(elo["diff"].toDouble(), 0);
+  EXPECT_DOUBLE_EQ(elo["los"].toDouble(), 0.5);
+  EXPECT_TRUE(elo["low"].isDouble());
+  const QJsonObject sprt = json["sprt"].toObject();
+  EXPECT_EQ(sprt["state"].toString(), "continue");
+  for (const char* key : {"llr", "lower", "upper"}) EXPECT_TRUE(sprt[key].isDouble()) << key;
+
+  MatchSummary noSprt = Sample();
+  noSprt.sprt.reset();
+  noSprt.games.resize(1);  // one win: the Elo difference is unbounded
+  const QJsonObject other = QJsonDocument::fromJson(SummaryToJson(noSprt)).object();
+  EXPECT_TRUE(other["sprt"].isNull());
+  EXPECT_TRUE(other["elo"].toObject()["diff"].isNull());
+}
+
+TEST(SummaryJson, ReadsBackWhatItWrote) {
+  MatchSummary back;
+  std::string error;
+  ASSERT_TRUE(ParseSummaryJson(SummaryToJson(Sample()), &back, &error)) << error;
+  const MatchSummary s = Sample();
+  EXPECT_EQ(back.players[0], s.players[0]);
+  EXPECT_EQ(back.seed, s.seed);
+  EXPECT_EQ(back.plannedGames, 10);
+  EXPECT_EQ(back.sprt, s.sprt);
+  EXPECT_EQ(back.games, s.games);
+  EXPECT_EQ(SummaryToJson(back), SummaryToJson(s));
+}
+
+TEST(SummaryJson, RefusesBrokenFiles) {
+  const struct {
+    const char* json;
+    const char* error;
+  } cases[] = {
+      {"{", "not JSON"},
+      {"[]", "not a JSON object"},
+      {R"({"players": []})", "\"players\" needs two"},
+      {R"({"players": [{"name":"a","spec":"computer"},{"name":"b"}]})", "player 2: \"spec\""},
+  };
+  for (const auto& c : cases) {
+    MatchSummary s;
+    std::string error;
+    EXPECT_FALSE(ParseSummaryJson(c.json, &s, &error)) << c.json;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+  // A game with an unknown reason, and one beyond the games planned.
+  QJsonObject json = QJsonDocument::fromJson(SummaryToJson(Sample())).object();
+  QJsonArray games = json["games"].toArray();
+  QJsonObject g = games[0].toObject();
+  g["reason"] = "boredom";
+  games[0] = g;
+  json["games"] = games;
+  MatchSummary s;
+  std::string error;
+  EXPECT_FALSE(ParseSummaryJson(QJsonDocument(json).toJson(), &s, &error));
+  EXPECT_EQ(error, "game 1: unknown reason");
+  g["reason"] = "five";
+  g["index"] = 10;
+  games[0] = g;
+  json["games"] = games;
+  EXPECT_FALSE(ParseSummaryJson(QJsonDocument(json).toJson(), &s, &error));
+  EXPECT_EQ(error, "game 1: index beyond the games planned");
+}
+
+TEST(SummaryMerge, RefusesPartsOfOtherMatches) {
+  MatchSummary a = Sample();
+  MatchSummary b = Sample();
+  b.games.clear();
+  AddGame(&b, Game(3, 1, GameReason::Crash, {1, 1, 1}, {1, 1, 1}));
+  MatchSummary merged;
+  std::string error;
+  ASSERT_TRUE(MergeSummaries({b, a}, &merged, &error)) << error;
+  ASSERT_EQ(merged.games.size(), 4u);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(merged.games[k].index, k);
+
+  EXPECT_FALSE(MergeSummaries({a, a}, &merged, &error));
+  EXPECT_EQ(error, "summary 2 repeats game 0");
+  b.seed = 5;
+  EXPECT_FALSE(MergeSummaries({a, b}, &merged, &error));
+  EXPECT_EQ(error, "summary 2 comes from another schedule (seed, games or SPRT differ)");
+  b = Sample();
+  b.players[1].spec = "ai:/x";
+  EXPECT_FALSE(MergeSummaries({a, b}, &merged, &error));
+  EXPECT_EQ(error, "summary 2 names other players than summary 1");
+}
+
+}  // namespace

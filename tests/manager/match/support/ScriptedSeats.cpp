@@ -1,0 +1,46 @@
+// Scripted seats for the match tests (see ScriptedSeats.h).
+#include "match/support/ScriptedSeats.h"
+
+#include <atomic>
+
+ScriptedSeat::ScriptedSeat(std::string name, SeatScript script)
+    : CPlayer(std::move(name)), m_script(std::move(script)) {}
+
+void ScriptedSeat::StartTurn(const CBoard& board, int side, const TurnLimits&) {
+  const unsigned turn = ++m_turn;
+  const ScriptedAnswer answer = m_script(board, side, ++m_turns);
+  if (answer.kind == ScriptedAnswer::Kind::Silent) return;
+  QMetaObject::invokeMethod(
+      &m_poster,
+      [this, turn, answer] {
+        if (turn != m_turn) return;
+        if (answer.kind == ScriptedAnswer::Kind::Move) {
+          ReportMove(answer.x, answer.y);
+        } else {
+          ReportFailure({answer.fault, "scripted", "", ""});
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+ScriptedAnswer PlayOwnRow(const CBoard& board, int side, int) {
+  const int row = side == SIDE_X ? 0 : 2;
+  int x = 0;
+  while (board.GetCell(x, row) != CELL_EMPTY) ++x;
+  return {ScriptedAnswer::Kind::Move, x, row};
+}
+
+SeatMaker ScriptedSeatMaker(std::shared_ptr<std::atomic<int>> made) {
+  return [made](const PlayerSpec& spec, const std::string&,
+                std::string* error) -> std::unique_ptr<CPlayer> {
+    if (made) ++*made;
+    if (spec.path == "line") return std::make_unique<ScriptedSeat>(spec.name, PlayOwnRow);
+    if (spec.path == "silent") {
+      return std::make_unique<ScriptedSeat>(spec.name, [](const CBoard&, int, int) {
+        return ScriptedAnswer{ScriptedAnswer::Kind::Silent};
+      });
+    }
+    *error = "no scripted seat " + spec.path;
+    return nullptr;
+  };
+}

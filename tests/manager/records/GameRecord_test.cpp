@@ -1,0 +1,134 @@
+// The game record: a record written as text, read back, and every error with its line.
+#include <gtest/gtest.h>
+
+#include "records/GameRecord.h"
+
+namespace {
+
+// A short game as the runner writes it: two opening stones, then X wins with a five
+// in row 10 (columns 8..12).
+constexpr const char* kRecord = R"(Tolvarine game
+Game: 4
+Date: 2026-12-15 09:07:45 UTC
+Board: 20 x 20
+X: Počítač
+X kind: computer
+O: mirdo
+O kind: ai:/opt/mirdo
+Opening: 2
+Moves:
+1. x 10,10 0 ms
+2. o 10,11 0 ms
+3. x 11,10 1 ms
+4. o 11,11 152 ms
+5. x 12,10 0 ms
+6. o 12,11 161 ms
+7. x 9,10 1 ms
+8. o 9,11 148 ms
+9. x 8,10 0 ms
+Result: X wins
+Reason: five
+End
+)";
+
+TEST(GameRecord, WritesTheRecordShownAndReadsItBack) {
+  GameRecord r;
+  r.game = 4;
+  r.date = "2026-12-15 09:07:45 UTC";
+  r.x = {"Počítač", "computer"};
+  r.o = {"mirdo", "ai:/opt/mirdo"};
+  r.openingStones = 2;
+  r.moves = {{10, 10, 0}, {10, 11, 0}, {11, 10, 1},  {11, 11, 152}, {12, 10, 0},
+             {12, 11, 161}, {9, 10, 1}, {9, 11, 148}, {8, 10, 0}};
+  r.result = RecordResult::XWins;
+  r.reason = "five";
+  EXPECT_EQ(WriteGameRecord(r), kRecord);
+
+  std::vector<GameRecord> records;
+  RecordError error;
+  ASSERT_TRUE(ParseGameRecords(std::string(kRecord) + "\n# next\n" + kRecord, &records, &error))
+      << error.line << ": " << error.text;
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0], r);
+  EXPECT_EQ(records[1], r);
+}
+
+TEST(GameRecord, UnfinishedGamesOfTheWindowAndOddValues) {
+  GameRecord r;
+  r.width = 15;
+  r.height = 12;
+  r.date = "today";
+  r.x = {"Anna\nnew line", "person"};
+  r.o = {"Petr", "network"};
+  r.xFirst = false;  // O's stone first
+  r.moves = {{0, 0, 1200}, {14, 11, 800}};
+  r.detail = "saved\tmid-game";
+  const std::string text = WriteGameRecord(r);
+  EXPECT_NE(text.find("X: Anna new line\n"), std::string::npos);
+  EXPECT_NE(text.find("1. o 0,0 1200 ms\n2. x 14,11 800 ms\nResult: unfinished\n"),
+            std::string::npos);
+  std::vector<GameRecord> records;
+  RecordError error;
+  ASSERT_TRUE(ParseGameRecords(text, &records, &error)) << error.line << ": " << error.text;
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].game, -1);
+  EXPECT_FALSE(records[0].xFirst);
+  EXPECT_EQ(records[0].x.name, "Anna new line");
+  EXPECT_EQ(records[0].detail, "saved mid-game");
+  EXPECT_EQ(records[0].moves, r.moves);
+  EXPECT_EQ(records[0].result, RecordResult::Unfinished);
+}
+
+// kRecord with line `line` (from 1) replaced by `text` ("" removes it).
+std::string Changed(int line, const std::string& text) {
+  std::string out;
+  int n = 0;
+  std::size_t start = 0;
+  const std::string record = kRecord;
+  while (start < record.size()) {
+    const std::size_t end = record.find('\n', start);
+    ++n;
+    const std::string original = record.substr(start, end - start);
+    if (n != line) out += original + "\n";
+    else if (!text.empty()) out += text + "\n";
+    start = end + 1;
+  }
+  return out;
+}
+
+TEST(GameRecord, NamesTheLineOfEveryError) {
+  const struct {
+    std::string text;
+    int line;
+    const char* error;
+  } cases[] = {
+      {"Tolvarine gme\n", 1, "expected \"Tolvarine game\""},
+      {Changed(2, "Game: four"), 2, "game number"},
+      {Changed(4, "Board: 20x20"), 4, "Board: W x H"},
+      {Changed(4, "Board: 101 x 20"), 4, "Board: W x H"},
+      {Changed(4, ""), 9, "must come before \"Moves:\""},
+      {Changed(9, "Opening: many"), 9, "opening's stone count"},
+      {Changed(9, "Opening: 12"), 20, "more stones than the game"},
+      {Changed(8, "just words"), 8, "Key: value"},
+      {Changed(13, "3. x 11,10 1"), 13, "N. x|o X,Y T ms"},
+      {Changed(13, "4. x 11,10 1 ms"), 13, "move 3 expected, found 4"},
+      {Changed(13, "3. o 11,10 1 ms"), 13, "not the other side's"},
+      {Changed(13, "3. x 20,10 1 ms"), 13, "off the board"},
+      {Changed(13, "3. x 10,10 1 ms"), 13, "taken square"},
+      {Changed(13, "3. x 11,10 -1 ms"), 13, "N. x|o X,Y T ms"},
+      {Changed(20, "Result: X won"), 20, "result is none of"},
+      {Changed(21, ""), 21, "needs \"Reason:\""},
+      {Changed(21, "Winner: X"), 21, "unknown key \"Winner\""},
+      {Changed(20, ""), 20, "expected a move"},
+      {Changed(22, ""), 22, "ends without \"End\""},
+  };
+  for (const auto& c : cases) {
+    std::vector<GameRecord> records;
+    RecordError error;
+    EXPECT_FALSE(ParseGameRecords(c.text, &records, &error)) << c.error;
+    EXPECT_EQ(error.line, c.line) << c.error << " / " << error.text;
+    EXPECT_NE(error.text.find(c.error), std::string::npos) << error.text;
+  }
+}
+
+}  // namespace
