@@ -1,5 +1,6 @@
 // What the New game command takes from the New game dialog after OK: the two
-// seats, the who-starts rule, the board size, the network role and the AI settings.
+// seats, the who-starts rule, the board size, the network role, the AI settings and
+// the number of games of the series.
 #pragma once
 
 #include "game/CPlayer.h"
@@ -19,6 +20,7 @@ struct NewGameSettings {
   int aiInterface = 0;
   bool aiLimit = false;
   int aiSeconds = 20;
+  int games = 0;  // "Počet her": games of the series; 0 asks after every game
 
   // The AI seats' time limit: the seconds when the limit is on, else none.
   int TimeLimit() const { return aiLimit ? aiSeconds : NO_TIME_LIMIT; }
