@@ -50,17 +50,18 @@ TEST_F(RememberedValues, TheNextNewGameDialogOpensWithTheValuesOfTheLastOk) {
   {
     auto dlg = Open();
     EXPECT_EQ(Edit(dlg.get(), D::IDC_GAMES)->text(), "0");
+    // First: confirming the AI settings fills the lists anew.
+    Settings(dlg.get(), [](S* settings) {
+      ClickId(settings, S::IDC_LIMIT);
+      Retype(FindControl<QLineEdit>(settings, S::IDC_SECONDS), "7");
+      ClickId(settings, IDOK);
+    });
     ClickId(dlg.get(), D::IDC_KIND1_AI);
     dlg->m_listAI1->setCurrentIndex(dlg->m_listAI1->findText("mirdo"));
     dlg->m_listAI2->setCurrentIndex(dlg->m_listAI2->findText("Bravo"));  // kept, though a person plays
     Retype(Edit(dlg.get(), D::IDC_NAME2), QStringLiteral("Jana"));
     ClickId(dlg.get(), D::IDC_STARTS_LOSER);
     Retype(Edit(dlg.get(), D::IDC_GAMES), "12");
-    Settings(dlg.get(), [](S* settings) {
-      ClickId(settings, S::IDC_LIMIT);
-      Retype(FindControl<QLineEdit>(settings, S::IDC_SECONDS), "7");
-      ClickId(settings, IDOK);
-    });
     ClickId(dlg.get(), IDOK);
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(dlg->m_nGames, 12);
