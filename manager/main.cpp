@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
   // Whatever a started program leaves behind when it dies is reparented here and ended.
   BecomeChildSubreaper();
   QApplication app(argc, argv);
-  // The settings key of the application framework; the program stores no settings.
+  // The settings key of the application framework: the New game and AI settings
+  // dialogs and the move numbers' switch keep their values under it.
   QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
   QCoreApplication::setApplicationName(QStringLiteral("tolvarine"));
   QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));

@@ -5,10 +5,20 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <climits>
 
 #include "dialogs/control_id.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_units.h"
+#include "dialogs/remembered_value.h"
+#include "game/NewGameSettings.h"
+
+namespace {
+const QString kInterfaceKey = QStringLiteral("AISettings/interface");
+const QString kLimitKey = QStringLiteral("AISettings/limit");
+const QString kSecondsKey = QStringLiteral("AISettings/seconds");
+}  // namespace
 
 CAISettingsDlg::CAISettingsDlg(QWidget* parent) : CDataDialog(parent) {
   setWindowTitle(QStringLiteral("AI settings"));
@@ -26,6 +36,26 @@ CAISettingsDlg::CAISettingsDlg(QWidget* parent) : CDataDialog(parent) {
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &CAISettingsDlg::accept);
   connect(cancel, &QPushButton::clicked, this, &CAISettingsDlg::reject);
+
+  const Values remembered = Remembered();
+  m_nInterface = remembered.aiInterface;
+  m_bLimit = remembered.limit;
+  m_nSeconds = remembered.seconds;
+}
+
+CAISettingsDlg::Values CAISettingsDlg::Remembered() {
+  const NewGameSettings defaults;
+  const QSettings settings;
+  return {RememberedInt(settings, kInterfaceKey, defaults.aiInterface, 0, 1),
+          RememberedBool(settings, kLimitKey, defaults.aiLimit),
+          RememberedInt(settings, kSecondsKey, defaults.aiSeconds, 0, INT_MAX)};
+}
+
+void CAISettingsDlg::Remember() {
+  QSettings settings;
+  settings.setValue(kInterfaceKey, m_nInterface);
+  settings.setValue(kLimitKey, m_bLimit);
+  settings.setValue(kSecondsKey, m_nSeconds);
 }
 
 bool CAISettingsDlg::DoDataExchange(bool save) {

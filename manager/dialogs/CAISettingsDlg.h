@@ -1,5 +1,6 @@
 // The "AI settings" dialog: the interface through which AI programs are run and the
-// time one AI move may take. The New game dialog presets and reads its members.
+// time one AI move may take. It opens with the values of its last OK (kept between
+// runs); the New game dialog presets and reads its members.
 #pragma once
 
 #include "dialogs/data_dialog.h"
@@ -27,8 +28,17 @@ class CAISettingsDlg : public CDataDialog {
   // Seconds one move may take; a negative number is refused like text.
   int m_nSeconds = 0;
 
+  // The values of the last OK, or the New game defaults when there was none.
+  struct Values {
+    int aiInterface;
+    bool limit;
+    int seconds;
+  };
+  static Values Remembered();
+
  protected:
   bool DoDataExchange(bool save) override;
+  void Remember() override;
 
  private:
   QButtonGroup* m_interface;

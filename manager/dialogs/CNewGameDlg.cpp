@@ -1,8 +1,10 @@
 // The "Nová hra" dialog: its controls, the handlers that keep seats, names, AI lists
-// and the server address consistent, and the check of network seats on OK.
+// and the server address consistent, the check of network seats on OK, and the values
+// it keeps between runs.
 #include "dialogs/CNewGameDlg.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QSettings>
 
 #include "dialogs/CAISettingsDlg.h"
 #include "ai/ai_programs.h"
@@ -17,6 +20,8 @@
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_units.h"
 #include "core/CPlayer.h"
+#include "dialogs/remembered_value.h"
+#include "game/NewGameSettings.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -26,6 +31,20 @@ enum : int { kServer = 0, kClient = 1 };
 const QString kName1 = QStringLiteral("Hráč1");
 const QString kName2 = QStringLiteral("Hráč2");
 const QString kComputerName = QStringLiteral("CPU");
+
+// The keys of the values kept between runs. A kept name or program longer than a file
+// name can be is not taken.
+const QString kKind1Key = QStringLiteral("NewGame/kind1");
+const QString kKind2Key = QStringLiteral("NewGame/kind2");
+const QString kName1Key = QStringLiteral("NewGame/name1");
+const QString kName2Key = QStringLiteral("NewGame/name2");
+const QString kProgram1Key = QStringLiteral("NewGame/program1");
+const QString kProgram2Key = QStringLiteral("NewGame/program2");
+const QString kServerClientKey = QStringLiteral("NewGame/serverClient");
+const QString kAddressKey = QStringLiteral("NewGame/serverAddress");
+const QString kStartsRuleKey = QStringLiteral("NewGame/startsRule");
+const QString kGamesKey = QStringLiteral("NewGame/games");
+constexpr int kMaxKeptText = 255;
 
 constexpr const char* kOnlyPeopleOnline = "Pouze lide,nikoliv CPU ani AI mohou hrat po internetu";
 
@@ -54,6 +73,12 @@ void SetName(QLineEdit* name, const QString& text) {
 // The name of an AI seat is the program chosen in its list, when one is.
 void NameFromList(QLineEdit* name, const QComboBox* list) {
   if (list->currentIndex() >= 0) SetName(name, list->currentText());
+}
+
+// Selects `program` in the list when it is listed (programs come and go between runs).
+void SelectProgram(QComboBox* list, const QString& program) {
+  const int index = list->findText(program);
+  if (index >= 0) list->setCurrentIndex(index);
 }
 }  // namespace
 
@@ -94,12 +119,11 @@ CNewGameDlg::CNewGameDlg(QWidget* parent) : CDataDialog(parent) {
                            QStringLiteral("Začíná ten kdo prohrál"), QStringLiteral("Začíná nahodný hráč")};
   for (int i = 0; i < 4; ++i)
     AddRadio(this, m_startsRule, i, IDC_STARTS_FIRST + i, rules[i], {96, 153 + 11 * i, 110, 10});
+  AddLabel(this, QStringLiteral("Počet her:"), 173, 127);
+  m_games = AddEdit(this, IDC_GAMES, {173, 137, 30, 12});
 
   m_name1->setMaxLength(kMaxNameLength);
   m_name2->setMaxLength(kMaxNameLength);
-  m_listAI1->setEnabled(false);
-  m_listAI2->setEnabled(false);
-  m_serverAddress->setEnabled(false);
   ok->setDefault(true);
 
   connect(m_kind1, &QButtonGroup::idClicked, this, &CNewGameDlg::OnKind1);
@@ -111,6 +135,43 @@ CNewGameDlg::CNewGameDlg(QWidget* parent) : CDataDialog(parent) {
   connect(ok, &QPushButton::clicked, this, &CNewGameDlg::accept);
   connect(cancel, &QPushButton::clicked, this, &CNewGameDlg::reject);
   connect(settings, &QPushButton::clicked, this, &CNewGameDlg::OnSettings);
+  LoadRemembered();
+}
+
+void CNewGameDlg::LoadRemembered() {
+  const NewGameSettings defaults;
+  const QSettings settings;
+  m_nKind1 = RememberedInt(settings, kKind1Key, defaults.kind1, PLAYER_HUMAN, PLAYER_NETWORK);
+  m_nKind2 = RememberedInt(settings, kKind2Key, defaults.kind2, PLAYER_HUMAN, PLAYER_NETWORK);
+  m_strName1 = RememberedText(settings, kName1Key, QString::fromStdString(defaults.name1), kMaxKeptText);
+  m_strName2 = RememberedText(settings, kName2Key, QString::fromStdString(defaults.name2), kMaxKeptText);
+  m_strProgram1 = RememberedText(settings, kProgram1Key, QString(), kMaxKeptText);
+  m_strProgram2 = RememberedText(settings, kProgram2Key, QString(), kMaxKeptText);
+  m_nServerClient = RememberedInt(settings, kServerClientKey, defaults.serverClient, -1, kClient);
+  m_strServerAddress =
+      RememberedText(settings, kAddressKey, QString::fromStdString(defaults.serverAddress), kMaxKeptText);
+  m_nStartsRule = RememberedInt(settings, kStartsRuleKey, defaults.startsRule, 0, 3);
+  m_nGames = RememberedInt(settings, kGamesKey, defaults.games, 0, INT_MAX);
+  const CAISettingsDlg::Values ai = CAISettingsDlg::Remembered();
+  m_nAIInterface = ai.aiInterface;
+  m_bAILimit = ai.limit;
+  m_nAISeconds = ai.seconds;
+  // The size fields change only with the AI interface, so the size follows it.
+  m_nWidth = m_nHeight = AIBoardSize(m_nAIInterface);
+}
+
+void CNewGameDlg::Remember() {
+  QSettings settings;
+  settings.setValue(kKind1Key, m_nKind1);
+  settings.setValue(kKind2Key, m_nKind2);
+  settings.setValue(kName1Key, m_strName1);
+  settings.setValue(kName2Key, m_strName2);
+  settings.setValue(kProgram1Key, m_listAI1->currentText());
+  settings.setValue(kProgram2Key, m_listAI2->currentText());
+  settings.setValue(kServerClientKey, m_nServerClient);
+  settings.setValue(kAddressKey, m_strServerAddress);
+  settings.setValue(kStartsRuleKey, m_nStartsRule);
+  settings.setValue(kGamesKey, m_nGames);
 }
 
 bool CNewGameDlg::DoDataExchange(bool save) {
@@ -123,14 +184,29 @@ bool CNewGameDlg::DoDataExchange(bool save) {
   if (!ExchangeInt(save, m_height, m_nHeight, INT_MIN) || !ExchangeInt(save, m_width, m_nWidth, INT_MIN))
     return false;
   ExchangeText(save, m_serverAddress, m_strServerAddress);
-  return true;
+  // A series cannot have fewer than no games.
+  return ExchangeInt(save, m_games, m_nGames, 0);
 }
 
 void CNewGameDlg::OnInitDialog() {
-  FillAILists(0);
-  // Server and Client start unchecked: unless the user picks one, the index reads -1.
-  SetRadioIndex(m_serverClient, -1);
+  FillAILists(m_nAIInterface);
+  SelectProgram(m_listAI1, m_strProgram1);
+  SelectProgram(m_listAI2, m_strProgram2);
+  if (m_nKind1 == PLAYER_AI) NameFromList(m_name1, m_listAI1);
+  if (m_nKind2 == PLAYER_AI) NameFromList(m_name2, m_listAI2);
+  EnableForKinds();
+  // Server and Client start unchecked unless a seat plays over the network: unless the
+  // user picks one, the index reads -1.
+  if (m_nKind1 != PLAYER_NETWORK && m_nKind2 != PLAYER_NETWORK) SetRadioIndex(m_serverClient, -1);
   m_kind1->button(PLAYER_HUMAN)->setFocus();
+}
+
+void CNewGameDlg::EnableForKinds() {
+  m_name1->setEnabled(m_nKind1 == PLAYER_HUMAN);
+  m_name2->setEnabled(m_nKind2 == PLAYER_HUMAN);
+  m_listAI1->setEnabled(m_nKind1 == PLAYER_AI);
+  m_listAI2->setEnabled(m_nKind2 == PLAYER_AI);
+  m_serverAddress->setEnabled(m_nKind2 == PLAYER_NETWORK);
 }
 
 bool CNewGameDlg::OkAllowed() {

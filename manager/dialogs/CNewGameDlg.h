@@ -1,6 +1,8 @@
 // The "Nová hra" dialog: what plays each seat, the names or AI programs, who starts the
 // following games, server or client and the server's address, and (through "Nastaveni")
-// the AI interface, time limit and board size. The New game command reads the members.
+// the AI interface, time limit and board size, and the number of games. It opens with
+// the values of its last OK, kept between runs, the chosen AI programs included; the
+// New game command reads the members.
 #pragma once
 
 #include "dialogs/data_dialog.h"
@@ -36,6 +38,7 @@ class CNewGameDlg : public CDataDialog {
     IDC_SETTINGS = 1021,
     IDC_HEIGHT = 1022,
     IDC_WIDTH = 1023,
+    IDC_GAMES = 1024,
   };
   static constexpr int kMaxNameLength = 20;
 
@@ -56,6 +59,12 @@ class CNewGameDlg : public CDataDialog {
   int m_nHeight = 0;
   int m_nWidth = 0;
   QString m_strServerAddress;
+  // "Počet her": games of the series, 0 asks after every game; a negative number is
+  // refused like text.
+  int m_nGames = 0;
+  // The programs the two AI lists select when the dialog opens (when listed).
+  QString m_strProgram1;
+  QString m_strProgram2;
   // Set through the AI settings dialog.
   int m_nAISeconds = 20;
   int m_nAIInterface = 0;
@@ -65,8 +74,12 @@ class CNewGameDlg : public CDataDialog {
   bool DoDataExchange(bool save) override;
   void OnInitDialog() override;
   bool OkAllowed() override;
+  void Remember() override;
 
  private:
+  void LoadRemembered();
+  // Names, lists and the address enabled the way the seats' kinds want them.
+  void EnableForKinds();
   void OnKind1(int kind);
   void OnKind2(int kind);
   void OnServer();
@@ -83,4 +96,5 @@ class CNewGameDlg : public CDataDialog {
   QLineEdit* m_serverAddress;
   QLineEdit* m_height;
   QLineEdit* m_width;
+  QLineEdit* m_games;
 };

@@ -25,7 +25,9 @@ void CDataDialog::setVisible(bool visible) {
 }
 
 void CDataDialog::accept() {
-  if (UpdateData(true) && OkAllowed()) QDialog::accept();
+  if (!UpdateData(true) || !OkAllowed()) return;
+  Remember();
+  QDialog::accept();
 }
 
 void CDataDialog::ExchangeText(bool save, QLineEdit* edit, QString& value) {

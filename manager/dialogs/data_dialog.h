@@ -1,5 +1,6 @@
 // Base of the manager's modal dialogs: member values go into the controls each time the
-// dialog is shown and come back on OK, with the standard validation of integer fields.
+// dialog is shown and come back on OK, with the standard validation of integer fields;
+// a dialog that remembers its values keeps them on OK for the next time.
 #pragma once
 
 #include <QDialog>
@@ -26,6 +27,8 @@ class CDataDialog : public QDialog {
   virtual void OnInitDialog() {}
   // Runs on OK after the members were read back; false keeps the dialog open.
   virtual bool OkAllowed() { return true; }
+  // Runs once OK is accepted: the place to keep the values for the next run.
+  virtual void Remember() {}
 
   bool UpdateData(bool save) { return DoDataExchange(save); }
 

@@ -1,9 +1,9 @@
-// Board window (see CBoardWnd.h). Pixel positions follow the board's fixed
-// geometry: square (x, y) spans the pixels 21x+1 .. 21x+22 between its grid lines.
+// Board window (see CBoardWnd.h). Every pixel position comes from BoardGeometry at the
+// window's present size, so painting, clicks and the hover text agree at any scale.
 #include "game/CBoardWnd.h"
 
-#include "game/BoardGeometry.h"
 #include "core/MoveLine.h"
+#include "game/BoardPainting.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -11,33 +11,26 @@
 #include <QPaintEvent>
 #include <algorithm>
 
-namespace {
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-
-void DrawStone(QPainter& painter, int x, int y, int code) {
-  const int left = SQUARE_PIXELS * x + 5;
-  const int top = SQUARE_PIXELS * y + 5;
-  if (code == SIDE_X) {
-    painter.setPen(QPen(kRed, 3));
-    painter.drawLine(left, top, left + 9, top + 9);
-    painter.drawLine(left, top + 10, left + 9, top + 1);
-  } else if (code == SIDE_O) {
-    painter.setPen(QPen(kBlue, 3));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(left, top, 12, 12);
-  }
-}
-}  // namespace
+const QColor CBoardWnd::kRed(255, 0, 0);
+const QColor CBoardWnd::kBlue(0, 0, 255);
+const QColor CBoardWnd::kHighlight(255, 236, 160);
 
 CBoardWnd::CBoardWnd(QWidget* parent) : QWidget(parent) {
-  setFixedSize(BOARD_WINDOW_PIXELS, BOARD_WINDOW_PIXELS);
+  // A 20 x 20 board of base squares with its numbers, until the game window lays it out.
+  const int side = BoardGeometry::MIN_MARGIN + BoardGeometry::BASE_SQUARE * BOARD_DEFAULT_SIZE + 1;
+  resize(side, side);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QRect CBoardWnd::SquareRect(int x, int y) const {
-  return QRect(SQUARE_PIXELS * x, SQUARE_PIXELS * y, SQUARE_PIXELS + 2, SQUARE_PIXELS + 2);
+QRect CBoardWnd::SquareRect(const Square& square) const {
+  const BoardGeometry g = Geometry();
+  const int span = g.SquareSize() + 2;
+  return QRect(g.SquareStart(square.x), g.SquareStart(square.y), span, span);
+}
+
+void CBoardWnd::RepaintSquare(const std::optional<Square>& square) {
+  if (square) repaint(SquareRect(*square));
 }
 
 void CBoardWnd::RedrawNow() {
@@ -45,10 +38,37 @@ void CBoardWnd::RedrawNow() {
   repaint();
 }
 
+void CBoardWnd::SetMoveNumbersShown(bool shown) {
+  m_bNumbers = shown;
+  update();
+}
+
+void CBoardWnd::SetHoverHighlight(bool on) {
+  if (m_bHighlight == on) return;
+  m_bHighlight = on;
+  RepaintSquare(m_hovered);
+}
+
+void CBoardWnd::SetHovered(const std::optional<Square>& square) {
+  if (m_hovered == square) return;
+  const std::optional<Square> old = m_hovered;
+  m_hovered = square;
+  if (!m_bHighlight) return;
+  RepaintSquare(old);
+  RepaintSquare(m_hovered);
+}
+
 void CBoardWnd::OnStonePlaced(const MoveRecord& record) {
   if (m_log.IsOpen()) m_log.WriteLine(FormatMoveLine(record));
-  // Drawn at once: during a chain of automatic moves no paint event is handled.
-  repaint(SquareRect(record.x, record.y));
+  // The board has stored the stone already: the one before it is the previous last.
+  const std::vector<MoveRecord>& moves = Moves();
+  const std::optional<Square> previous =
+      moves.size() < 2 ? std::nullopt
+                       : std::optional<Square>(Square{moves[moves.size() - 2].x, moves[moves.size() - 2].y});
+  // Drawn at once: during a chain of automatic moves no paint event is handled. The
+  // stone before loses its mark.
+  RepaintSquare(previous);
+  RepaintSquare(Square{record.x, record.y});
   if (QWidget* gameWindow = parentWidget()) {
     CStonePlacedEvent placed(record);
     QCoreApplication::sendEvent(gameWindow, &placed);
@@ -57,42 +77,40 @@ void CBoardWnd::OnStonePlaced(const MoveRecord& record) {
 
 void CBoardWnd::OnFiveFound(const FiveSquares& five) {
   m_framed = five;
-  for (const Square& s : five) repaint(SquareRect(s.x, s.y));
+  for (const Square& s : five) RepaintSquare(s);
 }
 
 void CBoardWnd::paintEvent(QPaintEvent* event) {
+  const BoardGeometry g = Geometry();
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
-  const int right = SQUARE_PIXELS * Width();
-  const int bottom = SQUARE_PIXELS * Height();
-  painter.setPen(QPen(Qt::black, 1));
-  painter.setBrush(Qt::white);
-  painter.drawRect(0, 0, right, bottom);
-  for (int i = 1; i < Width(); ++i)
-    painter.drawLine(1 + SQUARE_PIXELS * i, 0, 1 + SQUARE_PIXELS * i, bottom);
-  for (int j = 1; j < Height(); ++j)
-    painter.drawLine(0, 1 + SQUARE_PIXELS * j, right, 1 + SQUARE_PIXELS * j);
-  // Only the marks inside the area being painted: a stone placed repaints its own
-  // square, and long chains of automatic moves repaint one square per stone.
   const QRect area = event->rect();
-  const int firstColumn = std::max(0, area.left() / SQUARE_PIXELS - 1);
-  const int lastColumn = std::min(Width() - 1, area.right() / SQUARE_PIXELS);
-  const int firstRow = std::max(0, area.top() / SQUARE_PIXELS - 1);
-  const int lastRow = std::min(Height() - 1, area.bottom() / SQUARE_PIXELS);
-  for (int x = firstColumn; x <= lastColumn; ++x)
-    for (int y = firstRow; y <= lastRow; ++y) DrawStone(painter, x, y, GetCell(x, y));
+  PaintGrid(painter, g, area);
 
-  if (!m_framed) return;
-  // The frame lies on the square's own grid lines, on the outer border at the edge.
-  painter.setPen(QPen(kRed, 1));
-  painter.setBrush(Qt::NoBrush);
-  for (const Square& s : *m_framed) {
-    const int x0 = SQUARE_PIXELS * s.x + (s.x > 0 ? 1 : 0);
-    const int y0 = SQUARE_PIXELS * s.y + (s.y > 0 ? 1 : 0);
-    const int x1 = SQUARE_PIXELS * s.x + 22 + (s.x < Width() - 1 ? 1 : 0);
-    const int y1 = SQUARE_PIXELS * s.y + 22 + (s.y < Height() - 1 ? 1 : 0);
-    painter.drawRect(x0, y0, x1 - x0 - 1, y1 - y0 - 1);
+  // Only the squares inside the area being painted: a stone placed repaints its own
+  // square, and long chains of automatic moves repaint one square per stone.
+  const int firstColumn = std::max(0, g.SquareOf(area.left()) - 1);
+  const int lastColumn = std::min(Width() - 1, g.SquareOf(area.right()));
+  const int firstRow = std::max(0, g.SquareOf(area.top()) - 1);
+  const int lastRow = std::min(Height() - 1, g.SquareOf(area.bottom()));
+  const auto inArea = [&](int x, int y) {
+    return x >= firstColumn && x <= lastColumn && y >= firstRow && y <= lastRow;
+  };
+  if (m_bHighlight && m_hovered && inArea(m_hovered->x, m_hovered->y) &&
+      GetCell(m_hovered->x, m_hovered->y) == CELL_EMPTY)
+    PaintSquareFill(painter, g, m_hovered->x, m_hovered->y, kHighlight);
+  for (int x = firstColumn; x <= lastColumn; ++x)
+    for (int y = firstRow; y <= lastRow; ++y) PaintStone(painter, g, x, y, GetCell(x, y));
+
+  const std::vector<MoveRecord>& moves = Moves();
+  if (m_bNumbers) {
+    for (const MoveRecord& move : moves)
+      if (inArea(move.x, move.y)) PaintMoveNumber(painter, g, move, &move == &moves.back());
+  } else if (!moves.empty() && inArea(moves.back().x, moves.back().y)) {
+    PaintLastMark(painter, g, moves.back().x, moves.back().y, moves.back().side);
   }
+
+  if (m_framed) PaintFiveFrame(painter, g, *m_framed);
 }
 
 void CBoardWnd::SendStatusText(const char* text) {
@@ -105,21 +123,23 @@ void CBoardWnd::mouseMoveEvent(QMouseEvent* event) {
   // With a button held the window keeps getting moves from beyond its edges, where
   // there is no square to show.
   if (!rect().contains(p)) return;
-  if (IsGridLine(p.x()) || IsGridLine(p.y())) {
+  const BoardGeometry g = Geometry();
+  SetHovered(g.SquareOnBoard(p.x(), p.y()));
+  const std::optional<Square> square = g.NamedSquare(p.x(), p.y());
+  if (!square) {
     SendStatusText(NO_SQUARE_TEXT);
     return;
   }
-  const Square square{std::min(SquareOfPixel(p.x()), Width() - 1),
-                      std::min(SquareOfPixel(p.y()), Height() - 1)};
   if (m_lastShown == square) return;
   m_lastShown = square;
-  SendStatusText(SquareStatusText(square.x, square.y).c_str());
+  SendStatusText(SquareStatusText(square->x, square->y).c_str());
   m_bStatusCleared = false;
 }
 
 // The mouse has left the board for the rest of the window: the status bar stops
 // showing a square, once.
 void CBoardWnd::leaveEvent(QEvent* event) {
+  SetHovered(std::nullopt);
   if (!m_bStatusCleared) {
     SendStatusText(NO_SQUARE_TEXT);
     m_bStatusCleared = true;
@@ -130,9 +150,10 @@ void CBoardWnd::leaveEvent(QEvent* event) {
 void CBoardWnd::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QPoint p = event->position().toPoint();
-  if (IsGridLine(p.x()) || IsGridLine(p.y())) return;
+  const std::optional<Square> square = Geometry().ClickedSquare(p.x(), p.y());
+  if (!square) return;
   if (QWidget* gameWindow = parentWidget()) {
-    CParamEvent click(WM_BOARD_CLICK, SquareOfPixel(p.x()), SquareOfPixel(p.y()));
+    CParamEvent click(WM_BOARD_CLICK, square->x, square->y);
     QCoreApplication::sendEvent(gameWindow, &click);
   }
 }

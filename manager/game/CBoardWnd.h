@@ -1,15 +1,19 @@
 // The board window: the board of the running game (CBoard) shown in a child window
-// of the game window, 21 pixels a square. It draws each stone the moment it is
-// placed, frames a winning five, writes the game log, reports the hovered square
-// to the main window's status bar and turns left clicks into WM_BOARD_CLICK.
+// of the game window, scaled to the window's size with the column and row numbers
+// along its edges. It draws each stone the moment it is placed, marks the last one,
+// can write every stone's move number, frames a winning five, highlights the square
+// under the mouse while a person is to move, writes the game log, reports the hovered
+// square to the main window's status bar and turns left clicks into WM_BOARD_CLICK.
 #pragma once
 
 #include "core/CBoard.h"
+#include "game/BoardGeometry.h"
 #include "game/CGameLog.h"
 #include "platform/WindowMessages.h"
 
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 // WM_STONE_PLACED to the game window: the stone just placed.
 class CStonePlacedEvent : public QEvent {
@@ -27,6 +31,10 @@ class CBoardWnd : public QWidget, public CBoard {
  public:
   // The window's child id in the game window.
   static constexpr int ID_BOARD = 100;
+  // The colours of the sides' stones, and of the highlighted square.
+  static const QColor kRed;
+  static const QColor kBlue;
+  static const QColor kHighlight;
 
   explicit CBoardWnd(QWidget* parent = nullptr);
 
@@ -39,6 +47,18 @@ class CBoardWnd : public QWidget, public CBoard {
   // The squares framed by the last five found (none after RedrawNow).
   const std::optional<FiveSquares>& Framed() const { return m_framed; }
 
+  // Where the board lies at the window's present size.
+  BoardGeometry Geometry() const { return BoardGeometry::Fit(width(), height(), Width(), Height()); }
+
+  // Writes the move number on every stone ("Zobrazit" -> "Čísla tahů").
+  void SetMoveNumbersShown(bool shown);
+  bool MoveNumbersShown() const { return m_bNumbers; }
+
+  // Highlights the empty square under the mouse; the game window turns it on while a
+  // person at this manager is to move.
+  void SetHoverHighlight(bool on);
+  bool HoverHighlight() const { return m_bHighlight; }
+
  protected:
   void OnStonePlaced(const MoveRecord& record) override;
   void OnFiveFound(const FiveSquares& five) override;
@@ -50,10 +70,16 @@ class CBoardWnd : public QWidget, public CBoard {
 
  private:
   void SendStatusText(const char* text);
-  QRect SquareRect(int x, int y) const;
+  QRect SquareRect(const Square& square) const;
+  void RepaintSquare(const std::optional<Square>& square);
+  void SetHovered(const std::optional<Square>& square);
 
   CGameLog m_log;
   std::optional<FiveSquares> m_framed;
+  bool m_bNumbers = false;
+  bool m_bHighlight = false;
+  // The board square under the mouse, if any.
+  std::optional<Square> m_hovered;
   // The square last shown in the status bar, and whether the text was cleared.
   std::optional<Square> m_lastShown;
   bool m_bStatusCleared = true;

@@ -2,6 +2,7 @@
 // the move list and the status panel with its timer.
 #include "game/CGameView.h"
 
+#include "core/CHumanPlayer.h"
 #include "core/MoveLine.h"
 #include "game/SeatFactory.h"
 #include "game/StatusPanel.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QTimerEvent>
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -63,13 +65,12 @@ CGameView::CGameView(QWidget* parent)
   setPalette(background);
   SetControlId(m_wndBoard, CBoardWnd::ID_BOARD);
   SetControlId(m_wndMoveList, ID_MOVE_LIST);
-  m_wndBoard->move(0, 0);
-  m_wndMoveList->setGeometry(panel::MOVE_LIST);
   m_wndMoveList->setSortingEnabled(true);
   // Every line has the same format, so one line's size serves for all: the list
   // does not lay every line out again for each stone of a long game.
   m_wndMoveList->setUniformItemSizes(true);
   m_wndMoveList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  LayOut();
 }
 
 CGameView::~CGameView() = default;
@@ -111,6 +112,7 @@ void CGameView::ReplaceSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPl
   m_flow.SetStartsRule(settings.startsRule);
   m_flow.SetTimeLimit(settings.TimeLimit());
   m_flow.SetGames(settings.games);
+  UpdateHoverHighlight();
 }
 
 void CGameView::Shutdown() {
@@ -121,6 +123,7 @@ void CGameView::Shutdown() {
 
 bool CGameView::BeginGames(const NewGameSettings& settings) {
   m_wndBoard->SetSize(settings.width, settings.height);
+  LayOut();
   m_wndBoard->Clear();
   m_wndMoveList->clear();
 
@@ -134,6 +137,7 @@ bool CGameView::BeginGames(const NewGameSettings& settings) {
   }
 
   m_flow.BeginSeries();
+  UpdateHoverHighlight();
   m_wndBoard->RedrawNow();
   StartClockTimer();
   m_bSeriesShown = true;
@@ -210,6 +214,7 @@ int CGameView::TurnMarkerSide() const {
 
 void CGameView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.translate(m_nPanelShift, 0);
   DrawCross(painter, panel::X_SYMBOL);
   DrawRing(painter, panel::O_SYMBOL);
 
@@ -227,18 +232,41 @@ void CGameView::paintEvent(QPaintEvent*) {
 
 // The panel is painted from the game's state, so each of these repaints at once
 // the part of the panel that changed.
-void CGameView::PaintStatusPanel() { repaint(panel::WHOLE); }
+void CGameView::PaintStatusPanel() { RepaintPanel(panel::WHOLE); }
 
-void CGameView::PaintTurnMarker() { repaint(panel::TURN_MARKER); }
+void CGameView::PaintTurnMarker() {
+  RepaintPanel(panel::TURN_MARKER);
+  UpdateHoverHighlight();
+}
 
 void CGameView::PaintMoveTimes() {
-  repaint(panel::TextRect(panel::LEFT, panel::FIRST_AVERAGE_Y));
-  repaint(panel::TextRect(panel::LEFT, panel::SECOND_AVERAGE_Y));
+  RepaintPanel(panel::TextRect(panel::LEFT, panel::FIRST_AVERAGE_Y));
+  RepaintPanel(panel::TextRect(panel::LEFT, panel::SECOND_AVERAGE_Y));
 }
 
 void CGameView::PaintClocks() {
-  repaint(panel::TextRect(panel::LEFT, panel::FIRST_TOTAL_Y));
-  repaint(panel::TextRect(panel::LEFT, panel::SECOND_TOTAL_Y));
+  RepaintPanel(panel::TextRect(panel::LEFT, panel::FIRST_TOTAL_Y));
+  RepaintPanel(panel::TextRect(panel::LEFT, panel::SECOND_TOTAL_Y));
+}
+
+void CGameView::UpdateHoverHighlight() {
+  m_wndBoard->SetHoverHighlight(m_flow.IsRunning() &&
+                                dynamic_cast<const CHumanPlayer*>(m_flow.Current()) != nullptr);
+}
+
+void CGameView::resizeEvent(QResizeEvent*) { LayOut(); }
+
+void CGameView::LayOut() {
+  using namespace panel;
+  const int area = std::max(BOARD_AREA, width() - COLUMN_WIDTH);
+  const BoardGeometry fit = BoardGeometry::Fit(area, height(), m_wndBoard->Width(), m_wndBoard->Height());
+  // Never wider than the area, so that the board window fits the same squares.
+  const int boardWidth = std::clamp(fit.Right() + 1 + BOARD_GAP, BOARD_AREA, area);
+  m_nPanelShift = boardWidth - BOARD_AREA;
+  m_wndBoard->setGeometry(0, 0, boardWidth, height());
+  const int listGrowth = std::max(0, height() - MOVE_LIST_BOTTOM_GAP - (MOVE_LIST.bottom() + 1));
+  m_wndMoveList->setGeometry(MOVE_LIST.translated(m_nPanelShift, 0).adjusted(0, 0, 0, listGrowth));
+  update();
 }
 
 void CGameView::RedrawBoard() { m_wndBoard->RedrawNow(); }
@@ -247,6 +275,7 @@ void CGameView::ClearMoveList() { m_wndMoveList->clear(); }
 
 void CGameView::SeriesEnded() {
   StopClockTimer();
+  UpdateHoverHighlight();
   m_wndBoard->Log().Close();
 }
 

@@ -1,6 +1,7 @@
 // The game window: the pane of the main frame. It holds the board window and the
 // move list, runs the games through CGameFlow (which owns the two seats), paints
-// the status panel beside the board and keeps the clocks' one-second timer.
+// the status panel beside the board and keeps the clocks' one-second timer. The
+// board scales with the window; the panel keeps its width beside it.
 #pragma once
 
 #include "game/CBoardWnd.h"
@@ -15,7 +16,8 @@
 class CNetSession;
 class QListWidget;
 
-// One text of the status panel and where it is drawn (its top-left corner).
+// One text of the status panel and where it is drawn (its top-left corner in the
+// panel's layout, StatusPanel.h; the whole panel is drawn PanelShift() further right).
 struct PanelText {
   QPoint pos;
   QString text;
@@ -72,10 +74,13 @@ class CGameView : public QWidget, private IGameFlowView {
   std::vector<PanelText> PanelTexts() const;
   // The side whose mark follows "Na tahu:", or 0 when none is shown.
   int TurnMarkerSide() const;
+  // How far right of its layout the panel is drawn: as far as the board grew.
+  int PanelShift() const { return m_nPanelShift; }
 
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
 
  private:
@@ -89,6 +94,11 @@ class CGameView : public QWidget, private IGameFlowView {
   void ShowGameNote(const std::string& text) override;
 
   void PaintClocks();
+  void RepaintPanel(const QRect& area) { repaint(area.translated(m_nPanelShift, 0)); }
+  // Sizes the board window to the window and moves the panel beside it.
+  void LayOut();
+  // The board highlights the square under the mouse while a person here is to move.
+  void UpdateHoverHighlight();
   void StartClockTimer();
   void StopClockTimer();
   void AddMoveLine(const MoveRecord& record);
@@ -104,4 +114,5 @@ class CGameView : public QWidget, private IGameFlowView {
   bool m_bSeriesShown = false;
   bool m_bLogEnabled = false;
   int m_nTimerId = 0;
+  int m_nPanelShift = 0;
 };

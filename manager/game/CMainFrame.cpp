@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "dialogs/CAboutDlg.h"
+#include "dialogs/remembered_value.h"
 #include "game/BoardGeometry.h"
 #include "game/CGameView.h"
 #include "game/StatusPanel.h"
@@ -24,6 +26,7 @@ namespace {
 // The frame's title, and the text of the message pane when it has nothing to show.
 const QString kFrameTitle = QStringLiteral("Tolvarine");
 const QString kIdleText = QString::fromUtf8(APP_TITLE);
+const QString kMoveNumbersKey = QStringLiteral("View/moveNumbers");
 }  // namespace
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
@@ -37,6 +40,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(m_pView);
   // The keyboard focus that reaches the frame goes on to the game window.
   setFocusProxy(m_pView);
+  ShowMoveNumbers(RememberedBool(QSettings(), kMoveNumbersKey, false));
 
   move(10, 10);
   FitMinimumSize();
@@ -90,6 +94,10 @@ void CMainFrame::CreateMenu() {
   QAction* chat = AddCommand(ID_VIEW_CHAT, QStringLiteral("Chat"));
   view->addAction(chat);
   connect(chat, &QAction::triggered, this, [this] { m_pView->OnChat(); });
+  QAction* numbers = AddCommand(ID_VIEW_MOVE_NUMBERS, QStringLiteral("Čísla tahů"));
+  numbers->setCheckable(true);
+  view->addAction(numbers);
+  connect(numbers, &QAction::triggered, this, &CMainFrame::ShowMoveNumbers);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Nápověda"));
   QAction* address = AddCommand(ID_SHOW_ADDRESS, QStringLiteral("Ukaz IP adresu"));
@@ -155,6 +163,12 @@ void CMainFrame::FitMinimumSize() {
   const int chrome = menuBar()->sizeHint().height() + m_wndToolBar->sizeHint().height() +
                      statusBar()->sizeHint().height();
   setMinimumSize(QSize(MIN_WIDTH, MIN_HEIGHT).expandedTo(QSize(view.right() + 1, view.bottom() + 1 + chrome)));
+}
+
+void CMainFrame::ShowMoveNumbers(bool shown) {
+  m_pView->BoardWnd().SetMoveNumbersShown(shown);
+  Action(ID_VIEW_MOVE_NUMBERS)->setChecked(shown);
+  QSettings().setValue(kMoveNumbersKey, shown);
 }
 
 void CMainFrame::OnAppAbout() {

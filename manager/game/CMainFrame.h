@@ -1,6 +1,7 @@
 // The main window of the manager: menu, Ctrl+N, toolbar, status bar and the game
 // window as its only pane. Commands the game window serves go there; the frame itself
-// serves About and Exit, and shows the board's hover texts in the status bar.
+// serves About, Exit and the move numbers' switch (kept between runs), and shows the
+// board's hover texts in the status bar.
 #pragma once
 
 #include <QMainWindow>
@@ -20,6 +21,7 @@ class CMainFrame : public QMainWindow {
     ID_GAME_STOP = 32790,
     ID_SHOW_ADDRESS = 32775,
     ID_VIEW_CHAT = 32784,
+    ID_VIEW_MOVE_NUMBERS = 32785,
     ID_FILE_PRINT = 57607,
     ID_EDIT_COPY = 57634,
     ID_EDIT_CUT = 57635,
@@ -57,6 +59,8 @@ class CMainFrame : public QMainWindow {
   void CreateToolBar();
   void CreateStatusBar();
   void FitMinimumSize();
+  // Shows or hides the move numbers on the stones and keeps the choice.
+  void ShowMoveNumbers(bool shown);
 
   CGameView* m_pView;
   QToolBar* m_wndToolBar = nullptr;

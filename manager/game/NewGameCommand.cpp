@@ -1,25 +1,12 @@
-// The New game command of the game window: the dialog with its presets, then the
-// new series from the values the user confirmed.
+// The New game command of the game window: the dialog (which presets itself with the
+// values of its last OK), then the new series from the values the user confirmed.
 #include "dialogs/CNewGameDlg.h"
 #include "game/CGameView.h"
 
 void CGameView::OnNewGame() {
   // Even a cancelled dialog ends the sending of local moves to a peer.
   m_bNetworkGame = false;
-  const NewGameSettings presets;
   CNewGameDlg dlg(this);
-  dlg.m_strName1 = QString::fromStdString(presets.name1);
-  dlg.m_strName2 = QString::fromStdString(presets.name2);
-  dlg.m_nKind1 = presets.kind1;
-  dlg.m_nKind2 = presets.kind2;
-  dlg.m_nServerClient = presets.serverClient;
-  dlg.m_nStartsRule = presets.startsRule;
-  dlg.m_nWidth = presets.width;
-  dlg.m_nHeight = presets.height;
-  dlg.m_strServerAddress = QString::fromStdString(presets.serverAddress);
-  dlg.m_nAIInterface = presets.aiInterface;
-  dlg.m_nAISeconds = presets.aiSeconds;
-  dlg.m_bAILimit = presets.aiLimit;
   if (dlg.exec() != QDialog::Accepted) return;
 
   NewGameSettings chosen;
@@ -35,5 +22,6 @@ void CGameView::OnNewGame() {
   chosen.aiInterface = dlg.m_nAIInterface;
   chosen.aiLimit = dlg.m_bAILimit;
   chosen.aiSeconds = dlg.m_nAISeconds;
+  chosen.games = dlg.m_nGames;
   StartNewGame(chosen);
 }

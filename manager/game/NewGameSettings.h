@@ -1,5 +1,6 @@
 // What the New game command takes from the New game dialog after OK: the two
-// seats, the who-starts rule, the board size, the network role and the AI settings.
+// seats, the who-starts rule, the board size, the network role, the AI settings and
+// the number of games of the series.
 #pragma once
 
 #include "core/CPlayer.h"

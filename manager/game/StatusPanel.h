@@ -1,4 +1,5 @@
-// Fixed layout of the status panel beside the board, in game window pixels.
+// Layout of the status panel beside the board, in game window pixels at the smallest
+// window; in a larger window the whole panel moves right with the board's right edge.
 #pragma once
 
 #include <QPoint>
@@ -35,4 +36,13 @@ inline constexpr QRect TURN_MARKER(513, 144, 18, 18);
 inline constexpr QRect MOVE_LIST(450, 240, 130, 180);
 // Everything right of the board.
 inline constexpr QRect WHOLE(430, 0, TEXT_REACH, 240);
+
+// The board window takes all the width but this column on the right.
+inline constexpr int COLUMN_WIDTH = 175;
+// The board window's width at the smallest window, where the panel starts at LEFT.
+inline constexpr int BOARD_AREA = LEFT - 5;
+// Between the board's right border and the end of the board window.
+inline constexpr int BOARD_GAP = 8;
+// The move list grows down to this far above the window's bottom.
+inline constexpr int MOVE_LIST_BOTTOM_GAP = 30;
 }  // namespace panel

@@ -1,6 +1,7 @@
 // Makes the README's screenshot: starts the main window on the offscreen platform in a
-// scratch folder, starts a game of a person against the built-in computer through the
-// New game dialog, clicks a few squares, and saves the window as a PNG.
+// scratch folder (settings included), larger than its smallest size, turns the move
+// numbers on, starts a game of a person against the built-in computer through the New
+// game dialog, clicks a few squares, and saves the window as a PNG.
 //   tolvarine_screenshot [output.png]      (default docs/screenshot.png)
 #include <QApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -29,8 +31,9 @@ void ChooseComputerOpponent(CMainFrame& frame) {
   FindControl<QPushButton>(dlg, IDOK)->click();
 }
 
-QPoint SquareCentre(int x, int y) {
-  return QPoint(1 + SQUARE_PIXELS * x + SQUARE_PIXELS / 2, 1 + SQUARE_PIXELS * y + SQUARE_PIXELS / 2);
+QPoint SquareCentre(const CBoardWnd& board, int x, int y) {
+  const BoardGeometry g = board.Geometry();
+  return QPoint(g.SquareMiddle(x), g.SquareMiddle(y));
 }
 
 void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
@@ -44,8 +47,9 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
 void ClickFirstEmpty(CBoardWnd& board, std::initializer_list<QPoint> wanted) {
   for (QPoint square : wanted) {
     if (board.GetCell(square.x(), square.y()) != CELL_EMPTY) continue;
-    SendMouse(&board, QEvent::MouseButtonPress, SquareCentre(square.x(), square.y()), Qt::LeftButton);
-    SendMouse(&board, QEvent::MouseButtonRelease, SquareCentre(square.x(), square.y()), Qt::LeftButton);
+    const QPoint at = SquareCentre(board, square.x(), square.y());
+    SendMouse(&board, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    SendMouse(&board, QEvent::MouseButtonRelease, at, Qt::LeftButton);
     return;
   }
 }
@@ -60,6 +64,9 @@ int main(int argc, char** argv) {
   // The game may write exchange files or a log: keep them out of the project.
   QTemporaryDir scratch;
   QDir::setCurrent(scratch.path());
+  // Nor is the user's own choice of last run shown.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("settings")));
+  QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, scratch.filePath(QStringLiteral("system")));
 
   // Nobody is there to answer a box: say what it asked and take its first answer.
   SetMessageAnswerer([](const MessageRequest& request) {
@@ -68,7 +75,9 @@ int main(int argc, char** argv) {
   });
 
   CMainFrame frame;
+  frame.resize(900, 720);
   frame.show();
+  frame.Action(CMainFrame::ID_VIEW_MOVE_NUMBERS)->trigger();
   QTimer::singleShot(0, &frame, [&frame] { ChooseComputerOpponent(frame); });
   frame.Action(CMainFrame::ID_GAME_NEW)->trigger();
 
@@ -77,7 +86,7 @@ int main(int argc, char** argv) {
   ClickFirstEmpty(board, {{10, 9}, {8, 10}, {11, 11}});
   ClickFirstEmpty(board, {{11, 9}, {8, 8}, {12, 12}});
   ClickFirstEmpty(board, {{8, 10}, {12, 9}, {7, 7}});
-  SendMouse(&board, QEvent::MouseMove, SquareCentre(12, 9), Qt::NoButton);
+  SendMouse(&board, QEvent::MouseMove, SquareCentre(board, 13, 8), Qt::NoButton);
   QApplication::processEvents();
 
   if (!frame.grab().save(output, "PNG")) {

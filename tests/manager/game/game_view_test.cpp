@@ -275,7 +275,8 @@ TEST_F(GameViewTest, OccupiedSquareAndGridLineClicksChangeNothing) {
 
 TEST_F(GameViewTest, ClickBesideASmallerBoardIsRefused) {
   ASSERT_TRUE(view.StartNewGame(HumanGame(1, 19, 19)));
-  ClickPixel(view, 405, 30);  // right of the 19 x 19 grid: column 19
+  const BoardGeometry g = view.BoardWnd().Geometry();
+  ClickPixel(view, g.Right() - g.Origin() + 3, 30);  // right of the 19 x 19 grid: column 19
   EXPECT_TRUE(view.BoardWnd().IsEmpty());
   EXPECT_EQ(view.TurnMarkerSide(), SIDE_X);
 }

@@ -33,8 +33,9 @@ std::unique_ptr<CGameView> ShownView(quint16 port) {
 }
 
 void ClickSquare(CGameView& view, int x, int y) {
+  const BoardGeometry g = view.BoardWnd().Geometry();
   QTest::mouseClick(&view.BoardWnd(), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(21 * x + 11, 21 * y + 11));
+                    QPoint(g.SquareMiddle(x), g.SquareMiddle(y)));
 }
 
 QString PanelAt(const CGameView& view, int x, int y) {

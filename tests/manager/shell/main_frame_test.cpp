@@ -1,5 +1,6 @@
 // The main frame under the offscreen platform: its minimum size, menu, Ctrl+N, the
-// toolbar's disabled buttons, the About box and the status bar's first pane.
+// toolbar's disabled buttons, the About box, the status bar's first pane and the move
+// numbers' switch.
 #include <gtest/gtest.h>
 
 #include "common/TestEnvironment.h"
@@ -57,7 +58,7 @@ TEST_F(MainFrame, MenuCommandsAndAccelerator) {
   } menus[] = {
       {QStringLiteral("&Hra"),
        {QStringLiteral("Nová hra"), QStringLiteral("Zastavit sérii"), "Logovat", "-", "&Konec"}},
-      {QStringLiteral("Zobrazit"), {"Chat"}},
+      {QStringLiteral("Zobrazit"), {"Chat", QStringLiteral("Čísla tahů")}},
       {QStringLiteral("&Nápověda"), {"Ukaz IP adresu", "-", "&O programu."}},
   };
   const QList<QAction*> bar = frame.menuBar()->actions();
@@ -70,6 +71,26 @@ TEST_F(MainFrame, MenuCommandsAndAccelerator) {
   }
   EXPECT_EQ(frame.Action(F::ID_GAME_NEW)->shortcut(), QKeySequence("Ctrl+N"));
   EXPECT_EQ(frame.Action(F::ID_APP_EXIT)->shortcut(), QKeySequence("Alt+F4"));
+}
+
+TEST_F(MainFrame, MoveNumbersAreSwitchedUnderZobrazitAndKeptForTheNextRun) {
+  QAction* numbers = frame.Action(F::ID_VIEW_MOVE_NUMBERS);
+  ASSERT_NE(numbers, nullptr);
+  EXPECT_TRUE(numbers->isCheckable());
+  EXPECT_FALSE(numbers->isChecked());
+  EXPECT_FALSE(frame.GameView()->BoardWnd().MoveNumbersShown());
+  numbers->trigger();
+  EXPECT_TRUE(numbers->isChecked());
+  EXPECT_TRUE(frame.GameView()->BoardWnd().MoveNumbersShown());
+  {
+    CMainFrame next;
+    EXPECT_TRUE(next.Action(F::ID_VIEW_MOVE_NUMBERS)->isChecked());
+    EXPECT_TRUE(next.GameView()->BoardWnd().MoveNumbersShown());
+    next.Action(F::ID_VIEW_MOVE_NUMBERS)->trigger();
+  }
+  CMainFrame third;
+  EXPECT_FALSE(third.Action(F::ID_VIEW_MOVE_NUMBERS)->isChecked());
+  EXPECT_FALSE(third.GameView()->BoardWnd().MoveNumbersShown());
 }
 
 TEST_F(MainFrame, CtrlNOpensTheNewGameDialog) {
@@ -160,9 +181,11 @@ TEST_F(MainFrame, StatusBarShowsTheSquareUnderTheMouse) {
     if (pane->isVisible()) panes << pane->objectName();
   EXPECT_EQ(panes, QStringList({"pane0", "CAP", "NUM", "SCRL"}));
   CBoardWnd& board = frame.GameView()->BoardWnd();
-  QTest::mouseMove(&board, QPoint(2, 30));
+  const int origin = board.Geometry().Origin();
+  const int square = board.Geometry().SquareSize();
+  QTest::mouseMove(&board, QPoint(origin + 2, origin + square + 9));
   EXPECT_EQ(frame.StatusText(), "[ 0, 1]");
-  QTest::mouseMove(&board, QPoint(22, 30));  // a grid line
+  QTest::mouseMove(&board, QPoint(origin + square + 1, origin + square + 9));  // a grid line
   EXPECT_EQ(frame.StatusText(), "     ");
 }
 }  // namespace

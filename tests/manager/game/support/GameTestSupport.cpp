@@ -58,11 +58,21 @@ void ShowView(CGameView& view) {
   if (!QTest::qWaitForWindowExposed(&view)) throw std::runtime_error("view not exposed");
 }
 
+namespace {
+void ClickAt(CGameView& view, QPoint at) {
+  QTest::mouseClick(&view.BoardWnd(), Qt::LeftButton, Qt::NoModifier, at);
+}
+}  // namespace
+
 void ClickPixel(CGameView& view, int px, int py) {
-  QTest::mouseClick(&view.BoardWnd(), Qt::LeftButton, Qt::NoModifier, QPoint(px, py));
+  const int origin = view.BoardWnd().Geometry().Origin();
+  ClickAt(view, QPoint(origin + px, origin + py));
 }
 
-void ClickSquare(CGameView& view, int x, int y) { ClickPixel(view, 21 * x + 11, 21 * y + 11); }
+void ClickSquare(CGameView& view, int x, int y) {
+  const BoardGeometry g = view.BoardWnd().Geometry();
+  ClickAt(view, QPoint(g.SquareMiddle(x), g.SquareMiddle(y)));
+}
 
 std::vector<std::string> MoveListLines(CGameView& view) {
   std::vector<std::string> lines;

@@ -56,7 +56,8 @@ void ShowView(CGameView& view);
 
 // Clicks the middle of square (x, y) of the view's board window, as a person would.
 void ClickSquare(CGameView& view, int x, int y);
-// Clicks a pixel of the board window.
+// Clicks a pixel of the board window, counted from the board's top-left corner (the
+// outer border), at whatever scale the board is drawn.
 void ClickPixel(CGameView& view, int px, int py);
 
 // The move list's lines, top to bottom.

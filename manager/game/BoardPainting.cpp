@@ -1,0 +1,110 @@
+// Board painting (see BoardPainting.h). Lengths are given at BASE_SQUARE and scaled.
+#include "game/BoardPainting.h"
+
+#include "game/CBoardWnd.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+const QColor kNumberInk(70, 70, 70);
+
+QColor SideColour(int side) { return side == SIDE_X ? CBoardWnd::kRed : CBoardWnd::kBlue; }
+QColor OtherColour(int side) { return side == SIDE_X ? CBoardWnd::kBlue : CBoardWnd::kRed; }
+
+// Each stone's box starts 5 base pixels into its square.
+QPoint StoneCorner(const BoardGeometry& g, int x, int y) {
+  return QPoint(g.SquareStart(x) + g.Scaled(5), g.SquareStart(y) + g.Scaled(5));
+}
+
+// Where the cross's strokes meet, or the ring's centre.
+QPoint StoneMiddle(const BoardGeometry& g, int x, int y, int side) {
+  const int half = g.Scaled(side == SIDE_X ? 5 : 6);
+  return StoneCorner(g, x, y) + QPoint(half, half);
+}
+
+QFont PixelFont(const QFont& base, int pixels) {
+  QFont font = base;
+  font.setPixelSize(std::max(6, pixels));
+  return font;
+}
+
+// Every `step`-th number along an edge, so that neighbours never overlap.
+int LabelStep(int labelPixels, int square) { return std::max(1, (labelPixels + square - 1) / square); }
+}  // namespace
+
+void PaintGrid(QPainter& painter, const BoardGeometry& g, const QRect& area) {
+  const int origin = g.Origin();
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(Qt::white);
+  painter.drawRect(origin, origin, g.Right() - origin, g.Bottom() - origin);
+  for (int i = 1; i < g.Columns(); ++i)
+    painter.drawLine(g.SquareStart(i) + 1, origin, g.SquareStart(i) + 1, g.Bottom());
+  for (int j = 1; j < g.Rows(); ++j)
+    painter.drawLine(origin, g.SquareStart(j) + 1, g.Right(), g.SquareStart(j) + 1);
+
+  if (area.left() >= origin && area.top() >= origin) return;
+  painter.setFont(PixelFont(painter.font(), origin * 5 / 8));
+  painter.setPen(kNumberInk);
+  const QFontMetrics metrics(painter.font());
+  const int columnStep = LabelStep(metrics.horizontalAdvance(QStringLiteral("88")) + 2, g.SquareSize());
+  const int rowStep = LabelStep(metrics.height(), g.SquareSize());
+  for (int i = 0; i < g.Columns(); i += columnStep)
+    painter.drawText(QRect(g.SquareStart(i), 0, g.SquareSize() + 2, origin), Qt::AlignCenter,
+                     QString::number(i));
+  for (int j = 0; j < g.Rows(); j += rowStep)
+    painter.drawText(QRect(0, g.SquareStart(j), origin - 2, g.SquareSize() + 2),
+                     Qt::AlignRight | Qt::AlignVCenter, QString::number(j));
+}
+
+void PaintStone(QPainter& painter, const BoardGeometry& g, int x, int y, int side) {
+  if (side != SIDE_X && side != SIDE_O) return;
+  const QPoint corner = StoneCorner(g, x, y);
+  const int left = corner.x();
+  const int top = corner.y();
+  painter.setPen(QPen(SideColour(side), std::max(1, g.Scaled(3))));
+  if (side == SIDE_X) {
+    painter.drawLine(left, top, left + g.Scaled(9), top + g.Scaled(9));
+    painter.drawLine(left, top + g.Scaled(10), left + g.Scaled(9), top + g.Scaled(1));
+  } else {
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(left, top, g.Scaled(12), g.Scaled(12));
+  }
+}
+
+void PaintLastMark(QPainter& painter, const BoardGeometry& g, int x, int y, int side) {
+  const int radius = std::max(2, g.SquareSize() / 8);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(OtherColour(side));
+  painter.drawEllipse(StoneMiddle(g, x, y, side), radius, radius);
+}
+
+void PaintMoveNumber(QPainter& painter, const BoardGeometry& g, const MoveRecord& move, bool last) {
+  painter.setFont(PixelFont(painter.font(), g.Scaled(10)));
+  const QString text = QString::number(move.number);
+  const QPoint middle = StoneMiddle(g, move.x, move.y, move.side);
+  QRect box = QFontMetrics(painter.font()).tightBoundingRect(text).adjusted(-1, -1, 1, 1);
+  box.moveCenter(middle);
+  painter.fillRect(box, Qt::white);
+  painter.setPen(last ? OtherColour(move.side) : Qt::black);
+  painter.drawText(box, Qt::AlignCenter, text);
+}
+
+void PaintSquareFill(QPainter& painter, const BoardGeometry& g, int x, int y, const QColor& colour) {
+  const int inside = g.SquareSize() - 2;
+  painter.fillRect(QRect(g.SquareStart(x) + 2, g.SquareStart(y) + 2, inside, inside), colour);
+}
+
+void PaintFiveFrame(QPainter& painter, const BoardGeometry& g, const FiveSquares& five) {
+  painter.setPen(QPen(CBoardWnd::kRed, 1));
+  painter.setBrush(Qt::NoBrush);
+  // The frame lies on the square's own grid lines, on the outer border at the edge.
+  for (const Square& s : five) {
+    const int x0 = g.SquareStart(s.x) + (s.x > 0 ? 1 : 0);
+    const int y0 = g.SquareStart(s.y) + (s.y > 0 ? 1 : 0);
+    const int x1 = g.SquareStart(s.x) + g.SquareSize() + 1 + (s.x < g.Columns() - 1 ? 1 : 0);
+    const int y1 = g.SquareStart(s.y) + g.SquareSize() + 1 + (s.y < g.Rows() - 1 ? 1 : 0);
+    painter.drawRect(x0, y0, x1 - x0 - 1, y1 - y0 - 1);
+  }
+}

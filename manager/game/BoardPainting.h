@@ -1,0 +1,24 @@
+// The pieces the board window paints, at any square size: the grid with the edge
+// numbers, a stone, the last stone's mark, a stone's move number, the highlighted
+// square and the frame of a winning five. At BASE_SQUARE they are the original pixels.
+#pragma once
+
+#include "game/BoardGeometry.h"
+
+class QPainter;
+class QColor;
+class QRect;
+
+// The outer border, the grid lines and, where `area` reaches the margin, the numbers.
+void PaintGrid(QPainter& painter, const BoardGeometry& g, const QRect& area);
+// The stone of `side` (SIDE_X a red cross, SIDE_O a blue ring) on square (x, y).
+void PaintStone(QPainter& painter, const BoardGeometry& g, int x, int y, int side);
+// The last stone's mark: a dot in the other side's colour in the middle of the stone.
+void PaintLastMark(QPainter& painter, const BoardGeometry& g, int x, int y, int side);
+// The stone's move number on a white patch, black, or in the other side's colour on
+// the last stone (which then needs no dot).
+void PaintMoveNumber(QPainter& painter, const BoardGeometry& g, const MoveRecord& move, bool last);
+// The inside of square (x, y) filled with `colour`.
+void PaintSquareFill(QPainter& painter, const BoardGeometry& g, int x, int y, const QColor& colour);
+// The red frame around each square of a five, on the squares' own grid lines.
+void PaintFiveFrame(QPainter& painter, const BoardGeometry& g, const FiveSquares& five);
