@@ -12,11 +12,11 @@
 
 namespace {
 
-// A seat that is not a person at this manager and moves only when told (like a peer).
+// A seat that is not a person at this manager and moves only when told (like a peer):
+// the base seat's turn does nothing.
 class WaitingSeat : public CPlayer {
  public:
   using CPlayer::CPlayer;
-  bool StartTurn(CBoard*, int) override { return false; }
 };
 
 class BoardScalingTest : public ::testing::Test {

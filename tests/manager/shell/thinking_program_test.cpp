@@ -55,6 +55,12 @@ class ThinkingProgram : public ::testing::Test {
     std::istringstream(ReadFile("pids.txt")) >> pids.program >> pids.child;
     ASSERT_GT(pids.child, 0);
   }
+  // A click on square [00,00], wherever the board's margin puts it.
+  void ClickCorner() {
+    const BoardGeometry g = View().BoardWnd().Geometry();
+    QTest::mouseClick(&View().BoardWnd(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(g.SquareMiddle(0), g.SquareMiddle(0)));
+  }
   void ExpectProgramEnded() {
     EXPECT_TRUE(ProcessEnded(pids.program));
     EXPECT_TRUE(ProcessEnded(pids.child));
@@ -83,7 +89,7 @@ TEST_F(ThinkingProgram, ClocksTickAndEventsAreHandledWhileItThinks) {
   EXPECT_EQ(View().Flow().Current(), View().Flow().FirstSeat());
   EXPECT_TRUE(View().BoardWnd().IsEmpty());
   // A click is not the program's move.
-  QTest::mouseClick(&View().BoardWnd(), Qt::LeftButton, Qt::NoModifier, QPoint(11, 11));
+  ClickCorner();
   EXPECT_TRUE(View().BoardWnd().IsEmpty());
   EXPECT_TRUE(boxes.asked.empty());
   frame.GameView()->OnStopSeries();
@@ -139,7 +145,7 @@ TEST_F(ThinkingProgram, DisqualificationReasonGoesToTheStatusBarAndTheLog) {
   settings.name2 = "scripted";
   ASSERT_TRUE(View().StartNewGame(settings));
   const std::string log = View().BoardWnd().Log().FileName();
-  QTest::mouseClick(&View().BoardWnd(), Qt::LeftButton, Qt::NoModifier, QPoint(11, 11));
+  ClickCorner();
   ASSERT_TRUE(WaitUntil([&] { return !View().Flow().IsRunning(); }));
   const std::string reason = "Hráč O (scripted) diskvalifikován: program havaroval (návratový kód 3)";
   EXPECT_EQ(frame.StatusText().toStdString(), reason);
