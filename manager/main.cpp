@@ -1,9 +1,44 @@
-// The tolvarine executable: the application object, the main frame, the message loop.
+// The tolvarine executable: the command line (checked before any window), the
+// application object, the main frame, the message loop.
 #include <QApplication>
+#include <QTimer>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/CGameView.h"
 #include "game/CMainFrame.h"
+#include "game/CommandLine.h"
+#include "game/CommandLineSeats.h"
+#include "platform/ChildProcess.h"
+
+namespace {
+
+int BadCommandLine(const std::string& problem) {
+  std::fprintf(stderr, "tolvarine: %s\n", problem.c_str());
+  return COMMAND_LINE_ERROR;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  const CommandLineResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) return BadCommandLine(parsed.error);
+  const CommandLine& line = parsed.line;
+  if (line.help) {
+    std::fputs(CommandLineHelp().c_str(), stdout);
+    return 0;
+  }
+  if (line.series) {
+    const std::string problem = CheckSeatPrograms(line);
+    if (!problem.empty()) return BadCommandLine(problem);
+    const bool engine = line.seat1.kind == SeatArgKind::Engine || line.seat2.kind == SeatArgKind::Engine;
+    if (engine && !EngineSeatsAvailable()) return BadCommandLine("this build has no engine seat");
+  }
+
+  // Whatever a started program leaves behind when it dies is reparented here and ended.
+  BecomeChildSubreaper();
   QApplication app(argc, argv);
   // The settings key of the application framework; the program stores no settings.
   QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
@@ -12,5 +47,7 @@ int main(int argc, char** argv) {
 
   CMainFrame frame;
   frame.show();
+  if (line.series)
+    QTimer::singleShot(0, &frame, [&frame, &line] { StartCommandLineSeries(*frame.GameView(), line); });
   return app.exec();
 }

@@ -1,8 +1,10 @@
 // Prints two figures: how many whole games two computer seats play per second on a
 // 20 x 20 board, and the median time the manager spends on one AI move (exchange files
-// written, the program started and waited for, the answer read) with a trivial program.
+// written, the program started and its end seen from the event loop, its process group
+// ended and the orphans swept, the answer read) with a trivial program.
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -33,8 +35,7 @@ long PlayComputerGame(CBoard& board, CComputerPlayer& first, CComputerPlayer& se
     const int side = firstToMove ? SIDE_X : SIDE_O;
     int x = 0;
     int y = 0;
-    seat.StartTurn(&board, side);
-    seat.GetMove(&x, &y, NO_TIME_LIMIT);
+    seat.FindMove(board, side, &x, &y);
     if (!board.PlaceStone(x, y, side)) {
       std::fprintf(stderr, "computer seat played a refused square %d,%d\n", x, y);
       std::exit(1);
@@ -63,6 +64,25 @@ void BenchComputerGames() {
               games / Seconds(spent), games, static_cast<double>(stones) / games);
 }
 
+// Ends the waiting loop when the seat answers.
+struct TurnEnd : ISeatEvents {
+  void OnSeatMove(CPlayer&, int ax, int ay) override {
+    x = ax;
+    y = ay;
+    failed = false;
+    loop.quit();
+  }
+  void OnSeatFailed(CPlayer&, const SeatFailure&) override {
+    failed = true;
+    loop.quit();
+  }
+  void OnSeatMessage(CPlayer&, const std::string&) override {}
+  QEventLoop loop;
+  int x = 0;
+  int y = 0;
+  bool failed = false;
+};
+
 void BenchAIMove() {
   QTemporaryDir folder;
   const QString oldDir = QDir::currentPath();
@@ -74,15 +94,18 @@ void BenchAIMove() {
   CBoard board;
   board.PlaceStone(0, 0, SIDE_X);
   CAIPlayer seat("trivial", AI_INTERFACE_GOMOKU_CUP);
+  TurnEnd end;
+  seat.SetEvents(&end);
   constexpr int kRuns = 300;
   std::vector<double> ms;
   for (int i = 0; i < kRuns; ++i) {
-    int x = 0;
-    int y = 0;
     const Clock::time_point start = Clock::now();
-    const bool failed = !seat.StartTurn(&board, SIDE_O) || seat.GetMove(&x, &y, 20);
+    seat.StartTurn(board, SIDE_O, TurnLimits{20000});
+    end.loop.exec();
     ms.push_back(Seconds(Clock::now() - start) * 1000.0);
-    if (failed || x != 1 || y != 0) {
+    const int x = end.x;
+    const int y = end.y;
+    if (end.failed || x != 1 || y != 0) {
       std::fprintf(stderr, "the trivial AI move failed (answer %d,%d)\n", x, y);
       std::exit(1);
     }

@@ -1,102 +1,180 @@
 // The AI seat's turn: exchange files out, one run of the program, the answer back in.
-// Messages and the fatal-error quit go through the platform layer.
+// The run is watched from the event loop: the program's end, its failure to start and
+// the deadline are signals; every report is queued, so it never comes from inside a
+// call the game made on the seat nor from inside a signal of the process.
 #include "ai/CAIPlayer.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QCursor>
-#include <QGuiApplication>
+#include <QByteArray>
+#include <QStringList>
 
-#include "ai/AIProcess.h"
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 #include "ai/ExchangeFiles.h"
-#include "dialogs/ai_programs.h"
+#include "ai/ai_programs.h"
 #include "core/CBoard.h"
-#include "platform/MessageBox.h"
-#include "platform/QuitRequest.h"
+#include "platform/ChildProcess.h"
 
 namespace {
 
 constexpr const char* kErrorCaption = "cbyba";
 
-// Shows the error and asks the manager to quit; the turn is abandoned.
-void Fatal(const char* text, const char* caption) {
-  ShowMessage(text, caption);
-  RequestQuit();
+// Why an exchange file could not be used, for people.
+std::string FileProblem(const char* file, int error) {
+  std::string why;
+  if (error == ELOOP)
+    why = "na jeho místě je symbolický odkaz";
+  else if (error == EINVAL)
+    why = "na jeho místě není obyčejný soubor";
+  else
+    why = std::strerror(error);
+  return std::string(file) + ": " + why;
 }
 
-// The hourglass while the user-interface thread waits for the program.
-class WaitCursor {
- public:
-  WaitCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    if (m_shown) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  }
-  ~WaitCursor() {
-    if (m_shown) QGuiApplication::restoreOverrideCursor();
-  }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-
- private:
-  const bool m_shown;
-};
+SeatFailure Failure(SeatFault fault, std::string detail, std::string boxText = {},
+                    std::string boxCaption = {}) {
+  return SeatFailure{fault, std::move(detail), std::move(boxText), std::move(boxCaption)};
+}
 
 }  // namespace
 
-CAIPlayer::CAIPlayer(std::string name, int aiInterface)
-    : CPlayer(std::move(name)), m_nInterface(aiInterface) {}
+CAIPlayer::CAIPlayer(std::string program, int aiInterface)
+    : CPlayer(program), m_nInterface(aiInterface), m_program(std::move(program)) {
+  m_deadline.setSingleShot(true);
+  QObject::connect(&m_deadline, &QTimer::timeout, &m_poster, [this] { OnTimeUp(); });
+}
 
-bool CAIPlayer::StartTurn(CBoard* board, int side) {
-  m_pBoard = board;
+CAIPlayer::~CAIPlayer() { CancelTurn(); }
+
+void CAIPlayer::StartTurn(const CBoard& board, int side, const TurnLimits& limits) {
+  CancelTurn();
+  m_pBoard = &board;
   m_nSide = side;
+  m_nLimitMs = limits.turnMs;
   const bool binary = m_nInterface == AI_INTERFACE_DRAVELIN;
-  if (!(binary ? WriteBoardBinary(*board, POLE_FILE) : WriteBoardText(*board, PLOCHA_FILE))) {
-    Fatal("Chyba pri pristupu na disk", APP_TITLE);
-    return false;
+  const char* boardFile = binary ? POLE_FILE : PLOCHA_FILE;
+  if (!(binary ? WriteBoardBinary(board, boardFile) : WriteBoardText(board, boardFile))) {
+    PostFailure(Failure(SeatFault::FileError, FileProblem(boardFile, errno),
+                        "Chyba pri pristupu na disk"));
+    return;
   }
   if (!binary && !WriteSideRequest(side, TAH_FILE)) {
-    Fatal("Nemuzu otevrit soubor tah.dat", kErrorCaption);
-    return false;
+    PostFailure(Failure(SeatFault::FileError, FileProblem(TAH_FILE, errno),
+                        "Nemuzu otevrit soubor tah.dat", kErrorCaption));
+    return;
   }
-  return true;
-}
 
-bool CAIPlayer::GetMove(int* x, int* y, int timeLimitSeconds) {
   // The program is named by its full path and gets its arguments as a list: no shell
-  // ever reads the name, so blanks or shell characters in it are just characters.
-  const QString program = QDir::currentPath() + '/' + AIProgramFolder(m_nInterface) + '/' +
-                          QString::fromStdString(m_strName);
+  // ever reads the name, so blanks or shell characters in it are just characters. The
+  // path is kept as bytes, so a file name that is not UTF-8 still names the file.
+  std::error_code error;
+  const std::string folder = std::filesystem::current_path(error).native();
+  // A working folder gone meanwhile leaves the path relative; the start then fails.
+  const std::string path = (error ? std::string(".") : folder) + '/' +
+                           AIProgramFolder(m_nInterface) + '/' + m_program;
   QStringList arguments;
-  if (m_nInterface == AI_INTERFACE_DRAVELIN) arguments << QString::number(m_nSide);
+  if (binary) arguments << QString::number(side);
 
-  AIRunResult run;
-  {
-    WaitCursor cursor;
-    run = RunAIProgram(program, arguments, timeLimitSeconds);
-  }
-  switch (run) {
-    case AIRunResult::FailedToStart:
-      Fatal("Nemuzu spustit soubor s ai", kErrorCaption);
-      return true;
-    case AIRunResult::TimedOut:
-      return true;
-    case AIRunResult::Finished:
-      break;
-  }
-  // The answer is handed on unchecked: the board refuses a square off the board or
-  // taken, and the game flow scores such a refused move as a failure of the seat.
-  return !ReadAnswer(x, y);
+  m_process = std::make_unique<ChildProcess>();
+  m_process->setStandardInputFile(QProcess::nullDevice());
+  m_process->setStandardOutputFile(QProcess::nullDevice());
+  m_process->setStandardErrorFile(QProcess::nullDevice());
+  QObject::connect(m_process.get(), &QProcess::finished, &m_poster, [this] { OnFinished(); });
+  QObject::connect(m_process.get(), &QProcess::errorOccurred, &m_poster,
+                   [this](QProcess::ProcessError error) {
+                     if (error == QProcess::FailedToStart) OnFailedToStart();
+                   });
+  m_process->Start(QByteArray::fromStdString(path), arguments);
+  if (m_nLimitMs != NO_TIME_LIMIT) m_deadline.start(m_nLimitMs);
 }
 
-// True when the answer names a move.
-bool CAIPlayer::ReadAnswer(int* x, int* y) {
+void CAIPlayer::CancelTurn() {
+  ++m_nTurn;
+  m_deadline.stop();
+  EndRun();
+}
+
+void CAIPlayer::EndRun() {
+  if (!m_process) return;
+  m_process->disconnect(&m_poster);
+  m_process->EndAndReap();
+  // This may run inside one of the process's own signals: it goes once they are done.
+  m_process.release()->deleteLater();
+}
+
+void CAIPlayer::OnTimeUp() {
+  EndRun();
+  PostFailure(Failure(SeatFault::Time, "limit " + std::to_string(m_nLimitMs / 1000) + " s"));
+}
+
+void CAIPlayer::OnFailedToStart() {
+  const std::string why = m_process->errorString().toStdString();
+  m_deadline.stop();
+  EndRun();
+  PostFailure(Failure(SeatFault::CannotStart, std::string(AIProgramFolder(m_nInterface)) + '/' +
+                                                  m_program + ": " + why,
+                      "Nemuzu spustit soubor s ai", kErrorCaption));
+}
+
+void CAIPlayer::OnFinished() {
+  m_deadline.stop();
+  // The exit status is looked at only when no answer is found: a program that answered
+  // and then ended with a status other than 0 has still answered.
+  const bool signalled = m_process->exitStatus() == QProcess::CrashExit;
+  const int code = m_process->exitCode();
+  std::string detail;
+  if (signalled)
+    detail = "signál " + std::to_string(code) + " (" + ::strsignal(code) + ")";
+  else
+    detail = "návratový kód " + std::to_string(code);
+  // Everything the program started ends before its answer is read.
+  EndRun();
+  ReadAnswer(signalled || code != 0, detail);
+}
+
+void CAIPlayer::ReadAnswer(bool crashed, const std::string& crashDetail) {
+  int x = 0;
+  int y = 0;
+  const auto unanswered = [&](SeatFailure failure) {
+    if (crashed) failure = Failure(SeatFault::Crash, crashDetail, failure.boxText, failure.boxCaption);
+    PostFailure(std::move(failure));
+  };
   if (m_nInterface == AI_INTERFACE_DRAVELIN) {
-    const AnswerResult result = ReadBinaryAnswer(POLE_FILE, *m_pBoard, x, y);
-    if (result == AnswerResult::CannotOpen) Fatal("Nemuzu otevrit pole.dat", "Chyba");
+    const AnswerResult result = ReadBinaryAnswer(POLE_FILE, *m_pBoard, &x, &y);
+    if (result == AnswerResult::Move) return PostMove(x, y);
+    if (result == AnswerResult::CannotOpen)
+      return unanswered(Failure(SeatFault::FileError, FileProblem(POLE_FILE, errno),
+                                "Nemuzu otevrit pole.dat", "Chyba"));
     // A board without a new stone fails the seat without a message of its own.
-    return result == AnswerResult::Move;
+    return unanswered(Failure(SeatFault::NoAnswer, "pole.dat bez nového kamene"));
   }
-  const AnswerResult result = ReadTextAnswer(TAH_FILE, x, y);
-  if (result == AnswerResult::CannotOpen) Fatal("Nemuzu otevrit soubor tah.dat", kErrorCaption);
-  if (result == AnswerResult::NoMove) ShowMessage("Chyba pri cteni tah.dat", kErrorCaption);
-  return result == AnswerResult::Move;
+  const AnswerResult result = ReadTextAnswer(TAH_FILE, &x, &y);
+  if (result == AnswerResult::Move) return PostMove(x, y);
+  if (result == AnswerResult::CannotOpen)
+    return unanswered(Failure(SeatFault::FileError, FileProblem(TAH_FILE, errno),
+                              "Nemuzu otevrit soubor tah.dat", kErrorCaption));
+  // The request byte alone, or nothing at all: the program named no square.
+  std::error_code error;
+  const bool silent = std::filesystem::file_size(TAH_FILE, error) <= 1 || error;
+  unanswered(Failure(silent ? SeatFault::NoAnswer : SeatFault::Unreadable,
+                     silent ? "tah.dat bez odpovědi" : "tah.dat nelze přečíst jako tah",
+                     "Chyba pri cteni tah.dat", kErrorCaption));
+}
+
+void CAIPlayer::PostMove(int x, int y) {
+  const unsigned turn = m_nTurn;
+  QMetaObject::invokeMethod(
+      &m_poster, [this, turn, x, y] { if (turn == m_nTurn) ReportMove(x, y); },
+      Qt::QueuedConnection);
+}
+
+void CAIPlayer::PostFailure(SeatFailure failure) {
+  const unsigned turn = m_nTurn;
+  QMetaObject::invokeMethod(
+      &m_poster,
+      [this, turn, failure = std::move(failure)] {
+        if (turn == m_nTurn) ReportFailure(failure);
+      },
+      Qt::QueuedConnection);
 }

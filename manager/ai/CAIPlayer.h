@@ -1,10 +1,19 @@
 // The seat played by an external AI program: for every move it writes the exchange
-// files, runs the program from the AI folder of its interface and reads the answer.
+// files, starts the program from the AI folder of its interface and, once the program
+// has ended, reads the answer. The turn returns at once; the answer, or the reason the
+// program failed, comes back as a seat event. Nothing here shows a box or ends the
+// manager: a failure carries the box the window shows for it.
 #pragma once
 
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
 #include <string>
 
 #include "core/CPlayer.h"
+
+class ChildProcess;
 
 // The two exchange-file interfaces an AI program can speak, as listed in the AI
 // settings dialog.
@@ -15,21 +24,39 @@ enum AIInterface {
 
 class CAIPlayer : public CPlayer {
  public:
-  // name: the program's file name inside the interface's folder.
-  CAIPlayer(std::string name, int aiInterface);
+  // program: the program's file name inside the interface's folder, as the raw bytes
+  // of the name (it need not be UTF-8); it is also the seat's name.
+  CAIPlayer(std::string program, int aiInterface);
+  ~CAIPlayer() override;
 
-  // Writes the board file (and for "Gomoku Cup AI" the request); false only after a
-  // fatal file error, when the manager is already quitting.
-  bool StartTurn(CBoard* board, int side) override;
-  // Runs the program and reads its answer. True when the seat has failed: time limit
-  // exceeded or no readable answer. A fatal error (program not started, answer file
-  // gone) also returns true, after asking the manager to quit.
-  bool GetMove(int* x, int* y, int timeLimitSeconds) override;
+  bool IsAutomatic() const override { return true; }
+  // Writes the board file (and for "Gomoku Cup AI" the request) and starts the program;
+  // limits.turnMs is the time limit of the run.
+  void StartTurn(const CBoard& board, int side, const TurnLimits& limits) override;
+  // Ends the program's whole process group; no event follows.
+  void CancelTurn() override;
 
   int Interface() const { return m_nInterface; }
 
  private:
-  bool ReadAnswer(int* x, int* y);
+  void OnFinished();
+  void OnFailedToStart();
+  void OnTimeUp();
+  // Ends the run (the process group and any orphan) and forgets the process.
+  void EndRun();
+  // The seat's result, reported from the event loop unless the turn is over by then.
+  void PostMove(int x, int y);
+  void PostFailure(SeatFailure failure);
+  // The answer of a program that ended by itself.
+  void ReadAnswer(bool crashed, const std::string& crashDetail);
 
   const int m_nInterface;
+  const std::string m_program;
+  QObject m_poster;  // carries the queued reports; pending reports die with it
+  QTimer m_deadline;
+  std::unique_ptr<ChildProcess> m_process;
+  unsigned m_nTurn = 0;  // a queued report of an older (cancelled) turn is dropped
+  const CBoard* m_pBoard = nullptr;
+  int m_nSide = 0;
+  int m_nLimitMs = NO_TIME_LIMIT;
 };

@@ -1,21 +1,50 @@
-// Writing the board and the request for an AI program, reading its answer back.
+// Writing the board and the request for an AI program, reading its answer back. The
+// program may leave anything in the files' places between runs (a link, a fifo, a
+// folder), so every file is opened without following a link and must be a regular
+// file; the answer is read only up to a bound.
 #include "ai/ExchangeFiles.h"
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/CBoard.h"
 
 namespace {
+
+// An answer line is a few bytes; what lies beyond this is never looked at.
+constexpr std::size_t kTextAnswerLimit = 4096;
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-File Open(const char* path, const char* mode) { return File(std::fopen(path, mode)); }
+// Opens path without following a link in its place (ELOOP) and without waiting on a
+// fifo; anything but a regular file fails with EINVAL. Close-on-exec: the programs the
+// manager starts never inherit it.
+File Open(const char* path, bool write) {
+  const int flags = (write ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY) | O_NOFOLLOW |
+                    O_NONBLOCK | O_CLOEXEC;
+  const int fd = ::open(path, flags, 0644);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, write ? "wb" : "rb");
+  if (file == nullptr) ::close(fd);
+  return File(file);
+}
 
 // Closing flushes the buffered bytes, so only a clean close means the file is complete.
 bool Finish(File file) { return !std::ferror(file.get()) && std::fclose(file.release()) == 0; }
@@ -31,23 +60,17 @@ char SquareChar(int code) {
 // Reads one decimal integer the way "%d" does: blanks skipped, an optional sign, at
 // least one digit. Values beyond the int range are held at its ends (they are off every
 // board anyway). Returns false, leaving *value alone, when no digit follows.
-bool ReadInt(std::FILE* f, int* value) {
-  int c = std::fgetc(f);
-  while (c != EOF && std::isspace(c)) c = std::fgetc(f);
+bool ReadInt(std::string_view& text, int* value) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
   bool negative = false;
-  if (c == '+' || c == '-') {
-    negative = c == '-';
-    c = std::fgetc(f);
-  }
-  if (c == EOF || !std::isdigit(c)) {
-    if (c != EOF) std::ungetc(c, f);
-    return false;
-  }
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
   long long n = 0;
-  for (; c != EOF && std::isdigit(c); c = std::fgetc(f)) {
-    if (n <= INT_MAX) n = n * 10 + (c - '0');
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    if (n <= INT_MAX) n = n * 10 + (text[i] - '0');
   }
-  if (c != EOF) std::ungetc(c, f);
+  text.remove_prefix(i);
   if (negative) n = -n;
   *value = static_cast<int>(n < INT_MIN ? INT_MIN : n > INT_MAX ? INT_MAX : n);
   return true;
@@ -56,7 +79,7 @@ bool ReadInt(std::FILE* f, int* value) {
 // Writes the board row by row: "plocha.dat" as characters with CR LF after each row,
 // "pole.dat" as the raw cell codes.
 bool WriteBoard(const CBoard& board, const char* path, bool text) {
-  File file = Open(path, "wb");
+  File file = Open(path, true);
   if (!file) return false;
   int width = 0;
   int height = 0;
@@ -78,18 +101,24 @@ bool WriteBoardText(const CBoard& board, const char* path) { return WriteBoard(b
 bool WriteBoardBinary(const CBoard& board, const char* path) { return WriteBoard(board, path, false); }
 
 bool WriteSideRequest(int side, const char* path) {
-  File file = Open(path, "wb");
+  File file = Open(path, true);
   if (!file) return false;
   std::fputc(side == 2 ? 'x' : 'o', file.get());
   return Finish(std::move(file));
 }
 
 AnswerResult ReadTextAnswer(const char* path, int* x, int* y) {
-  File file = Open(path, "rb");
+  File file = Open(path, false);
   if (!file) return AnswerResult::CannotOpen;
+  char buffer[kTextAnswerLimit];
+  const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
+  std::string_view text(buffer, n);
   int ax = AI_NO_ANSWER;
   int ay = AI_NO_ANSWER;
-  if (ReadInt(file.get(), &ax) && std::fgetc(file.get()) == ',') ReadInt(file.get(), &ay);
+  if (ReadInt(text, &ax) && !text.empty() && text.front() == ',') {
+    text.remove_prefix(1);
+    ReadInt(text, &ay);
+  }
   if (ax == AI_NO_ANSWER && ay == AI_NO_ANSWER) return AnswerResult::NoMove;
   *x = ax;
   *y = ay;
@@ -97,7 +126,7 @@ AnswerResult ReadTextAnswer(const char* path, int* x, int* y) {
 }
 
 AnswerResult ReadBinaryAnswer(const char* path, const CBoard& board, int* x, int* y) {
-  File file = Open(path, "rb");
+  File file = Open(path, false);
   if (!file) return AnswerResult::CannotOpen;
   // A short file leaves the rest of the table empty, as if the program wrote zeros.
   unsigned char answer[POLE_ANSWER_SIZE * POLE_ANSWER_SIZE] = {};

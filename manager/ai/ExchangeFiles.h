@@ -1,5 +1,8 @@
 // The manager's side of the exchange files shared with an external AI program: the
 // board it writes before each run and the answer it reads back afterwards. No Qt here.
+// Every file is opened without following a link and must be a regular file; when one
+// cannot be written or opened, errno says why (ELOOP: a symbolic link stands in its
+// place; EINVAL: something that is not a regular file does).
 #pragma once
 
 class CBoard;
@@ -30,8 +33,8 @@ enum class AnswerResult {
   NoMove,      // the file names no move
 };
 
-// Reads "integer, comma, integer" from "tah.dat" (blanks before each integer are skipped,
-// anything after the second is ignored). Both coordinates start at AI_NO_ANSWER; an
+// Reads "integer, comma, integer" from the first 4 KiB of "tah.dat" (blanks before each
+// integer are skipped, anything after the second is ignored). Both coordinates start at AI_NO_ANSWER; an
 // empty file or one where both are still the marker names no move.
 AnswerResult ReadTextAnswer(const char* path, int* x, int* y);
 

@@ -12,7 +12,7 @@
 #include <QRegularExpressionValidator>
 
 #include "dialogs/CAISettingsDlg.h"
-#include "dialogs/ai_programs.h"
+#include "ai/ai_programs.h"
 #include "dialogs/control_id.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_units.h"

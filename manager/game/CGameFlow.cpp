@@ -1,18 +1,57 @@
-// Game flow (see CGameFlow.h).
+// Game flow (see CGameFlow.h). Every handler runs from the event loop and returns once
+// the next turn is started, so a game between automatic seats never deepens the stack.
+// The boxes are modal; while one of the flow's own boxes is open no move counts.
 #include "game/CGameFlow.h"
 
+#include "game/GameNotes.h"
 #include "platform/MessageBox.h"
-#include "platform/QuitRequest.h"
 
+#include <climits>
 #include <cstdlib>
 
+namespace {
+
+// Marks a box of the flow as open for as long as it lives.
+class AskingScope {
+ public:
+  explicit AskingScope(bool& asking) : m_asking(asking), m_was(asking) { m_asking = true; }
+  ~AskingScope() { m_asking = m_was; }
+  AskingScope(const AskingScope&) = delete;
+  AskingScope& operator=(const AskingScope&) = delete;
+
+ private:
+  bool& m_asking;
+  const bool m_was;
+};
+
+}  // namespace
+
+// The window around is being destroyed: the seats end without telling it.
+CGameFlow::~CGameFlow() { StopSeats(); }
+
 void CGameFlow::SetSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second) {
-  m_bRunning = false;
+  // The window replaces the board and the log itself: the old series just stops.
+  StopSeats();
   m_pCurrent = m_pStarter = nullptr;
   m_pSecond.reset();
   m_pFirst.reset();
   m_pFirst = std::move(first);
   m_pSecond = std::move(second);
+  for (CPlayer* seat : {m_pFirst.get(), m_pSecond.get()})
+    if (seat != nullptr) seat->SetEvents(this);
+}
+
+void CGameFlow::EndSeats() {
+  const bool running = m_bRunning;
+  StopSeats();
+  if (running) m_view.SeriesEnded();
+}
+
+void CGameFlow::StopSeats() {
+  CancelThinking();
+  m_bRunning = false;
+  for (CPlayer* seat : {m_pFirst.get(), m_pSecond.get()})
+    if (seat != nullptr) seat->EndSeries();
 }
 
 CPlayer* CGameFlow::Opponent(const CPlayer* seat) const {
@@ -28,22 +67,62 @@ void CGameFlow::BeginSeries() {
   m_pCurrent = m_pStarter = m_pFirst.get();
   m_pCurrent->m_clock.Start();
   ZeroAverages();
+  m_nGamesPlayed = 0;
   m_bRunning = true;
 }
 
 bool CGameFlow::OnBoardClick(int x, int y) {
-  if (!m_bRunning || !m_pCurrent->AcceptMove(MOVE_FROM_CLICK, x, y)) return false;
+  if (!m_bRunning || m_bAsking || !m_pCurrent->AcceptMove(MOVE_FROM_CLICK, x, y)) return false;
   ProcessMove(x, y);
   return true;
 }
 
 void CGameFlow::ProcessMove(int x, int y) {
-  if (!m_bRunning) return;
-  if (PlayMove(x, y) == MoveOutcome::TurnHanded) DriveTurns();
+  if (!m_bRunning || m_bAsking) return;
+  if (PlayMove(x, y) == MoveOutcome::TurnHanded) StartCurrentTurn();
 }
 
 void CGameFlow::Disqualify() {
-  if (m_bRunning && DisqualifyCurrent()) DriveTurns();
+  if (!m_bRunning || m_bAsking) return;
+  CancelThinking();
+  Disqualify(SeatFailure{});
+}
+
+void CGameFlow::StopSeries() {
+  if (m_bRunning && !m_bAsking) EndSeries();
+}
+
+bool CGameFlow::IsThinking(const CPlayer& seat) const {
+  return m_bRunning && !m_bAsking && &seat == m_pThinking && &seat == m_pCurrent;
+}
+
+void CGameFlow::OnSeatMove(CPlayer& seat, int x, int y) {
+  if (!IsThinking(seat)) return;
+  m_pThinking = nullptr;
+  const bool onBoard = x >= 0 && y >= 0 && x < m_board.Width() && y < m_board.Height();
+  switch (PlayMove(x, y)) {
+    case MoveOutcome::TurnHanded:
+      StartCurrentTurn();
+      break;
+    case MoveOutcome::Refused:
+      // An automatic seat whose answer the board refuses would leave nobody to ask
+      // again: it has failed like a seat that gave no answer.
+      Disqualify(RefusedSquare(x, y, onBoard));
+      break;
+    case MoveOutcome::SeriesEnded:
+      break;
+  }
+}
+
+void CGameFlow::OnSeatFailed(CPlayer& seat, const SeatFailure& failure) {
+  if (!IsThinking(seat)) return;
+  m_pThinking = nullptr;
+  Disqualify(failure);
+}
+
+void CGameFlow::OnSeatMessage(CPlayer& seat, const std::string& text) {
+  if (&seat == m_pFirst.get() || &seat == m_pSecond.get())
+    m_view.ShowGameNote(SeatMessageNote(seat.GetName(), text));
 }
 
 CGameFlow::MoveOutcome CGameFlow::PlayMove(int x, int y) {
@@ -51,23 +130,26 @@ CGameFlow::MoveOutcome CGameFlow::PlayMove(int x, int y) {
   CPlayer* opponent = Opponent(mover);
   const int side = SideOf(mover);
   if (!m_board.PlaceStone(x, y, side)) return MoveOutcome::Refused;
+  m_pThinking = nullptr;
 
   if (m_board.CheckFive(side)) {
     ++mover->m_nWins;
     m_view.PaintStatusPanel();
     const char* question = side == SIDE_X ? "X vyhral .Chcete hrat dalsi hru ?"
                                           : "O vyhral. Chcete hrat dalsi hru ?";
-    if (ShowMessage(question, {}, MsgButtons::YesNo) == MsgResult::Yes) {
+    if (PlayOn(question, "")) {
       ClearForNextGame();
       StartGameWith(ChooseStarter(opponent));
       return MoveOutcome::TurnHanded;
     }
-    EndSeries();
     return MoveOutcome::SeriesEnded;
   }
 
   if (m_board.IsFull()) {
-    ShowMessage(side == SIDE_O ? "Hraci pole je plne.Restart" : "Hraci pole je plneno.Restart");
+    {
+      AskingScope asking(m_bAsking);
+      ShowMessage(side == SIDE_O ? "Hraci pole je plne.Restart" : "Hraci pole je plneno.Restart");
+    }
     m_board.Clear();
     m_view.RedrawBoard();
     m_pFirst->m_nMoves = m_pSecond->m_nMoves = 0;
@@ -85,48 +167,64 @@ CGameFlow::MoveOutcome CGameFlow::PlayMove(int x, int y) {
   return MoveOutcome::TurnHanded;
 }
 
-bool CGameFlow::DisqualifyCurrent() {
+void CGameFlow::Disqualify(const SeatFailure& failure) {
   CPlayer* failed = m_pCurrent;
   CPlayer* winner = Opponent(failed);
+  const int side = SideOf(failed);
+  m_view.ShowGameNote(DisqualificationNote(side, failed->GetName(), failure));
+  if (!failure.boxText.empty()) {
+    AskingScope asking(m_bAsking);
+    ShowMessage(failure.boxText, failure.boxCaption);
+  }
   ++winner->m_nWins;
   m_view.PaintStatusPanel();
-  const char* question = SideOf(failed) == SIDE_X
+  const char* question = side == SIDE_X
                              ? "Hrac X byl diskvalifikovan.O vyhral chcete hrat dalsi hru ?"
                              : "Hrac O byl diskvalifikovan.X vyhral chcete hrat dalsi hru ?";
-  if (ShowMessage(question, "Chyba", MsgButtons::YesNo) != MsgResult::Yes) {
-    EndSeries();
-    return false;
-  }
+  if (!PlayOn(question, "Chyba")) return;
   ClearForNextGame();
   m_pFirst->m_clock.Reset();
   m_pSecond->m_clock.Reset();
   StartGameWith(ChooseStarter(failed));
-  return true;
+  StartCurrentTurn();
 }
 
-// The chain of automatic moves. Every automatic seat's move is asked for and
-// played here, one turn per pass of the loop, so a game (or a whole series)
-// between two automatic seats runs to its end without the call stack growing.
-// A ProcessMove that arrives while the loop runs (from a box's event loop) only
-// plays its stone; the loop then goes on with whoever is to move.
-void CGameFlow::DriveTurns() {
-  if (m_bDriving) return;
-  m_bDriving = true;
-  while (m_bRunning && !IsQuitRequested()) {
-    CPlayer* seat = m_pCurrent;
-    if (!seat->StartTurn(&m_board, SideOf(seat))) break;
-    int x = 0;
-    int y = 0;
-    const bool failed = seat->GetMove(&x, &y, m_nTimeLimit);
-    // A fatal file or process error has abandoned the turn.
-    if (IsQuitRequested()) break;
-    // An automatic seat whose answer the board refuses would leave nobody to ask
-    // again: it has failed like a seat that gave no answer.
-    if (failed || PlayMove(x, y) == MoveOutcome::Refused) {
-      if (!DisqualifyCurrent()) break;
-    }
+bool CGameFlow::PlayOn(const char* question, const char* caption) {
+  ++m_nGamesPlayed;
+  bool playOn = false;
+  if (m_nGames > 0) {
+    playOn = m_nGamesPlayed < m_nGames;
+  } else {
+    AskingScope asking(m_bAsking);
+    playOn = ShowMessage(question, caption, MsgButtons::YesNo) == MsgResult::Yes;
   }
-  m_bDriving = false;
+  // A box's event loop may have ended the series meanwhile (the window closed).
+  if (!m_bRunning) return false;
+  if (playOn) return true;
+  EndSeries();
+  if (m_nGames > 0) {
+    AskingScope asking(m_bAsking);
+    ShowMessage(SeriesEndText(m_pFirst->m_nWins, m_pSecond->m_nWins));
+  }
+  return false;
+}
+
+void CGameFlow::StartCurrentTurn() {
+  if (!m_bRunning) return;
+  m_pThinking = m_pCurrent;
+  m_pCurrent->StartTurn(m_board, SideOf(m_pCurrent), Limits());
+}
+
+TurnLimits CGameFlow::Limits() const {
+  TurnLimits limits;
+  if (m_nTimeLimit != NO_TIME_LIMIT)
+    limits.turnMs = m_nTimeLimit > INT_MAX / 1000 ? INT_MAX : m_nTimeLimit * 1000;
+  return limits;
+}
+
+void CGameFlow::CancelThinking() {
+  if (m_pThinking != nullptr) m_pThinking->CancelTurn();
+  m_pThinking = nullptr;
 }
 
 CPlayer* CGameFlow::ChooseStarter(CPlayer* loser) const {
@@ -146,6 +244,8 @@ void CGameFlow::ClearForNextGame() {
   m_board.Clear();
   m_view.RedrawBoard();
   m_view.ClearMoveList();
+  m_pFirst->NewGame();
+  m_pSecond->NewGame();
 }
 
 void CGameFlow::StartGameWith(CPlayer* starter) {
@@ -155,7 +255,4 @@ void CGameFlow::StartGameWith(CPlayer* starter) {
   m_view.PaintTurnMarker();
 }
 
-void CGameFlow::EndSeries() {
-  m_bRunning = false;
-  m_view.SeriesEnded();
-}
+void CGameFlow::EndSeries() { EndSeats(); }

@@ -1,12 +1,15 @@
 // The course of games and series between two seats: every move through one
 // routine, wins, full boards, disqualification, the series score and who starts
-// the next game. No window here: what the flow shows goes through IGameFlowView.
+// the next game. A small state machine driven by the seats' events: a turn is
+// started and the flow returns; the seat's move or failure arrives later. No window
+// here: what the flow shows goes through IGameFlowView and the message boxes.
 #pragma once
 
 #include "core/CBoard.h"
 #include "core/CPlayer.h"
 
 #include <memory>
+#include <string>
 
 // Who starts the next game of a series (the New game dialog's radio index).
 enum StartsRule { STARTS_FIRST = 0, STARTS_ALTERNATE = 1, STARTS_LOSER = 2, STARTS_RANDOM = 3 };
@@ -23,32 +26,46 @@ class IGameFlowView {
   virtual void ClearMoveList() = 0;
   // The series has ended: stop the clocks' timer, close the log.
   virtual void SeriesEnded() = 0;
+  // A line about the game for the status bar and, when logging, the log: why a seat
+  // was disqualified, what an engine says.
+  virtual void ShowGameNote(const std::string& text) = 0;
 };
 
-class CGameFlow {
+class CGameFlow : private ISeatEvents {
  public:
   CGameFlow(CBoard& board, IGameFlowView& view) : m_board(board), m_view(view) {}
+  ~CGameFlow() override;
 
-  // Replaces both seats (the old second seat is deleted first); no game runs now.
+  // Replaces both seats: the old ones stop thinking, their series ends, and they are
+  // deleted (the second first); no game runs now.
   void SetSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second);
   void SetStartsRule(int rule) { m_nStartsRule = rule; }
   // Seconds an AI seat may think, or NO_TIME_LIMIT.
   void SetTimeLimit(int seconds) { m_nTimeLimit = seconds; }
+  // Games of the series: 0 asks after every game whether to play on; N plays N games
+  // without asking and then shows the score.
+  void SetGames(int games) { m_nGames = games; }
   // No game is running any more (a New game that failed half way).
-  void Stop() { m_bRunning = false; }
+  void Stop() { EndSeats(); }
 
   // The first game of a series: the first seat starts, its clock starts.
   void BeginSeries();
-  // Hands the turn to the seat to move; automatic seats play at once.
-  void LetCurrentMove() { DriveTurns(); }
+  // Hands the turn to the seat to move; an automatic seat starts thinking.
+  void LetCurrentMove() { StartCurrentTurn(); }
 
   // A click on square (x, y): played when a game runs and the seat to move takes
   // clicks. True when it was offered to ProcessMove.
   bool OnBoardClick(int x, int y);
-  // Plays (x, y) for the seat to move and continues the game.
+  // Plays (x, y), a click or a network move, for the seat to move and continues.
   void ProcessMove(int x, int y);
   // The seat to move has failed: the opponent wins the game.
   void Disqualify();
+  // "Zastavit sérii": the series ends now, as answering No to the next-game question
+  // would; a seat thinking is stopped.
+  void StopSeries();
+  // The window closes: both seats stop and end their series (programs and engines
+  // end); no game runs any more.
+  void EndSeats();
 
   bool IsRunning() const { return m_bRunning; }
   CPlayer* FirstSeat() const { return m_pFirst.get(); }
@@ -57,17 +74,29 @@ class CGameFlow {
   CPlayer* Starter() const { return m_pStarter; }
   int StartsRuleValue() const { return m_nStartsRule; }
   int TimeLimit() const { return m_nTimeLimit; }
+  int Games() const { return m_nGames; }
   // SIDE_O for the second seat, SIDE_X otherwise.
   int SideOf(const CPlayer* seat) const { return seat == m_pSecond.get() ? SIDE_O : SIDE_X; }
 
  private:
   enum class MoveOutcome { Refused, TurnHanded, SeriesEnded };
 
+  // ISeatEvents: answers of the seat that is thinking; anything else is stale.
+  void OnSeatMove(CPlayer& seat, int x, int y) override;
+  void OnSeatFailed(CPlayer& seat, const SeatFailure& failure) override;
+  void OnSeatMessage(CPlayer& seat, const std::string& text) override;
+  bool IsThinking(const CPlayer& seat) const;
+
   CPlayer* Opponent(const CPlayer* seat) const;
   MoveOutcome PlayMove(int x, int y);
-  // Returns true when the next game has started.
-  bool DisqualifyCurrent();
-  void DriveTurns();
+  void Disqualify(const SeatFailure& failure);
+  // After a game's result: true when the next game is to start (asked, or counted).
+  bool PlayOn(const char* question, const char* caption);
+  void StartCurrentTurn();
+  TurnLimits Limits() const;
+  void CancelThinking();
+  // Stops the seat thinking and ends both seats' series; no game runs any more.
+  void StopSeats();
   CPlayer* ChooseStarter(CPlayer* loser) const;
   void StartGameWith(CPlayer* starter);
   void ClearForNextGame();
@@ -80,8 +109,11 @@ class CGameFlow {
   std::unique_ptr<CPlayer> m_pSecond;  // plays O
   CPlayer* m_pCurrent = nullptr;
   CPlayer* m_pStarter = nullptr;
+  CPlayer* m_pThinking = nullptr;  // the seat whose turn was started, until it answers
   bool m_bRunning = false;
-  bool m_bDriving = false;
+  bool m_bAsking = false;  // a box of the flow is open: no move counts meanwhile
   int m_nStartsRule = STARTS_ALTERNATE;
   int m_nTimeLimit = NO_TIME_LIMIT;
+  int m_nGames = 0;
+  int m_nGamesPlayed = 0;
 };

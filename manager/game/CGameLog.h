@@ -1,7 +1,7 @@
 // The game log of a series: one line per placed stone, in a file
 // "<first>_vs_<second>_<nnnn>.txt" of the current directory under the first free
 // number. Seat names are made safe for a file name first, so the log always lands
-// in the current directory.
+// in the current directory, and cut so that the name fits the file system.
 #pragma once
 
 #include <cstdio>
@@ -26,9 +26,10 @@ class CGameLog {
   // The name with every character that a file name cannot hold, every path
   // separator and every wildcard replaced by '_'.
   static std::string SafeNamePart(const std::string& name);
-  // "%s_vs_%s_%04d.txt" of the two safe names and the number.
+  // "%s_vs_%s_%04d.txt" of the two safe names and the number, the names cut (at a
+  // character's boundary) so that the whole name has at most nameLimit bytes.
   static std::string FileNameFor(const std::string& firstName, const std::string& secondName,
-                                 int number);
+                                 int number, std::size_t nameLimit = 255);
 
  private:
   std::FILE* m_pFile = nullptr;

@@ -12,7 +12,9 @@
 #include "net/CNetSession.h"
 #include "platform/MessageBox.h"
 #include "platform/QuitRequest.h"
+#include "platform/WindowMessages.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPainter>
 #include <QPaintEvent>
@@ -108,6 +110,13 @@ void CGameView::ReplaceSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPl
   m_flow.SetSeats(std::move(first), std::move(second));
   m_flow.SetStartsRule(settings.startsRule);
   m_flow.SetTimeLimit(settings.TimeLimit());
+  m_flow.SetGames(settings.games);
+}
+
+void CGameView::Shutdown() {
+  StopClockTimer();
+  m_flow.EndSeats();
+  m_pNet->Close();
 }
 
 bool CGameView::BeginGames(const NewGameSettings& settings) {
@@ -217,8 +226,7 @@ void CGameView::paintEvent(QPaintEvent*) {
 }
 
 // The panel is painted from the game's state, so each of these repaints at once
-// the part of the panel that changed (no paint event is handled during a chain of
-// automatic moves).
+// the part of the panel that changed.
 void CGameView::PaintStatusPanel() { repaint(panel::WHOLE); }
 
 void CGameView::PaintTurnMarker() { repaint(panel::TURN_MARKER); }
@@ -240,6 +248,12 @@ void CGameView::ClearMoveList() { m_wndMoveList->clear(); }
 void CGameView::SeriesEnded() {
   StopClockTimer();
   m_wndBoard->Log().Close();
+}
+
+void CGameView::ShowGameNote(const std::string& text) {
+  CTextEvent status(WM_SET_STATUS_TEXT, Utf8(text));
+  QCoreApplication::sendEvent(window(), &status);
+  m_wndBoard->Log().WriteLine(text);
 }
 
 void CGameView::StartClockTimer() {

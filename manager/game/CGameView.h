@@ -32,6 +32,11 @@ class CGameView : public QWidget, private IGameFlowView {
 
   // Command 32771 "Nová hra": the New game dialog, then a new series.
   void OnNewGame();
+  // "Zastavit sérii" (Esc): the running series ends now, a program thinking is ended.
+  void OnStopSeries() { m_flow.StopSeries(); }
+  // The window closes: every program and engine of the seats ends, and the network
+  // connection with its chat window.
+  void Shutdown();
   // Command 32777 "Logovat": the log toggle (takes effect at the next New game).
   void OnToggleLog() { m_bLogEnabled = !m_bLogEnabled; }
   bool IsLogEnabled() const { return m_bLogEnabled; }
@@ -81,6 +86,7 @@ class CGameView : public QWidget, private IGameFlowView {
   void RedrawBoard() override;
   void ClearMoveList() override;
   void SeriesEnded() override;
+  void ShowGameNote(const std::string& text) override;
 
   void PaintClocks();
   void StartClockTimer();

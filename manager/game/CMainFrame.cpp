@@ -3,6 +3,8 @@
 #include "game/CMainFrame.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -61,6 +63,11 @@ void CMainFrame::CreateMenu() {
   newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   game->addAction(newGame);
   connect(newGame, &QAction::triggered, this, [this] { m_pView->OnNewGame(); });
+
+  QAction* stop = AddCommand(ID_GAME_STOP, QStringLiteral("Zastavit sérii"));
+  stop->setShortcut(QKeySequence(Qt::Key_Escape));
+  game->addAction(stop);
+  connect(stop, &QAction::triggered, this, [this] { m_pView->OnStopSeries(); });
 
   QAction* log = AddCommand(ID_GAME_LOG, QStringLiteral("Logovat"));
   log->setCheckable(true);
@@ -153,6 +160,12 @@ void CMainFrame::FitMinimumSize() {
 void CMainFrame::OnAppAbout() {
   CAboutDlg about(this);
   about.exec();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  m_pView->Shutdown();
+  QMainWindow::closeEvent(event);
+  QCoreApplication::quit();
 }
 
 bool CMainFrame::event(QEvent* event) {

@@ -17,6 +17,7 @@ class CMainFrame : public QMainWindow {
   enum CommandId : int {
     ID_GAME_NEW = 32771,
     ID_GAME_LOG = 32777,
+    ID_GAME_STOP = 32790,
     ID_SHOW_ADDRESS = 32775,
     ID_VIEW_CHAT = 32784,
     ID_FILE_PRINT = 57607,
@@ -45,6 +46,10 @@ class CMainFrame : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override;
+  // Closing the window ("Konec" too) ends every program and engine the manager started
+  // and the network connection, and then the application, whatever other window (the
+  // chat) is still open.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   QAction* AddCommand(int id, const QString& text);

@@ -19,6 +19,9 @@ struct NewGameSettings {
   int aiInterface = 0;
   bool aiLimit = false;
   int aiSeconds = 20;
+  // Games of the series: 0 asks after every game as the dialog's games always did;
+  // N plays N games without the question and then shows the score.
+  int games = 0;
 
   // The AI seats' time limit: the seconds when the limit is on, else none.
   int TimeLimit() const { return aiLimit ? aiSeconds : NO_TIME_LIMIT; }

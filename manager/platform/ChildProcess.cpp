@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <mutex>
@@ -57,12 +58,39 @@ std::set<pid_t> ChildrenOfThisProcess() {
   return children;
 }
 
+namespace {
+
+// One pass: ends and reaps every child that is not the leader of a live ChildProcess.
+// True when it found one.
+bool SweepOnce() {
+  std::set<pid_t> orphans;
+  {
+    std::lock_guard lock(g_ownMutex);
+    for (pid_t pid : ChildrenOfThisProcess())
+      if (g_own.count(pid) == 0) orphans.insert(pid);
+  }
+  for (pid_t pid : orphans) {
+    // Its own group too: an orphan that made a group of its own may have members.
+    ::kill(-pid, SIGKILL);
+    ::kill(pid, SIGKILL);
+    Reap(pid, std::chrono::milliseconds(500));
+  }
+  return !orphans.empty();
+}
+
+}  // namespace
+
 void BecomeChildSubreaper() { ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0); }
 
 ChildProcess::ChildProcess(QObject* parent) : QProcess(parent) {
   // Runs in the child between fork and exec: it leads a new session and process group,
-  // which every process it starts joins unless it leaves on purpose.
-  setChildProcessModifier([] { ::setsid(); });
+  // which every process it starts joins unless it leaves on purpose. A program named by
+  // raw bytes is executed right here; should that fail, QProcess's own exec of the
+  // decoded name fails as well and reports the failure to start.
+  setChildProcessModifier([this] {
+    ::setsid();
+    if (!m_argv.empty()) ::execv(m_argv[0], m_argv.data());
+  });
   connect(this, &QProcess::finished, this, [this] {
     // The group outlives its leader while members remain: end them now.
     EndGroup();
@@ -84,7 +112,23 @@ ChildProcess::~ChildProcess() {
   if (m_group > 0) Disown(static_cast<pid_t>(m_group));
 }
 
+void ChildProcess::Start(const QByteArray& program, const QStringList& arguments) {
+  m_argvBytes.assign(1, program);
+  for (const QString& argument : arguments) m_argvBytes.push_back(QFile::encodeName(argument));
+  std::vector<char*> argv;
+  for (QByteArray& bytes : m_argvBytes) argv.push_back(bytes.data());
+  argv.push_back(nullptr);
+  StartProcess(QFile::decodeName(program), arguments, std::move(argv));
+}
+
 void ChildProcess::Start(const QString& program, const QStringList& arguments) {
+  m_argvBytes.clear();
+  StartProcess(program, arguments, {});
+}
+
+void ChildProcess::StartProcess(const QString& program, const QStringList& arguments,
+                                std::vector<char*> argv) {
+  m_argv = std::move(argv);
   std::lock_guard lock(g_ownMutex);
   m_group = 0;
   start(program, arguments);
@@ -103,7 +147,18 @@ void ChildProcess::EndAndReap() {
   EndGroup();
   if (state() != QProcess::NotRunning) waitForFinished(5000);
   EndGroup();
-  SweepOrphans();
+  if (m_group <= 0) return;
+  // A member's children are reparented here as it dies, so once the group is seen
+  // empty (every member dead and reaped) the next pass finds every orphan the group
+  // left; each pass waits for what it killed, whose own children the pass after finds.
+  // No waiting on a quiet spell: the cost of a run's end stays that of a few passes.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  for (;;) {
+    const bool empty = ::kill(-static_cast<pid_t>(m_group), 0) != 0 && errno == ESRCH;
+    const bool found = SweepOnce();
+    if ((empty && !found) || std::chrono::steady_clock::now() >= deadline) return;
+    if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void SweepOrphans() {
@@ -112,19 +167,7 @@ void SweepOrphans() {
   // after the group was killed: look again a few times even when nothing was found.
   int quietRounds = 0;
   while (quietRounds < 3 && std::chrono::steady_clock::now() < deadline) {
-    std::set<pid_t> orphans;
-    {
-      std::lock_guard lock(g_ownMutex);
-      for (pid_t pid : ChildrenOfThisProcess())
-        if (g_own.count(pid) == 0) orphans.insert(pid);
-    }
-    const bool found = !orphans.empty();
-    for (pid_t pid : orphans) {
-      // Its own group too: an orphan that made a group of its own may have members.
-      ::kill(-pid, SIGKILL);
-      ::kill(pid, SIGKILL);
-      Reap(pid, std::chrono::milliseconds(500));
-    }
+    const bool found = SweepOnce();
     quietRounds = found ? 0 : quietRounds + 1;
     if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }

@@ -4,10 +4,12 @@
 // leave the group land with it when their parent dies and the orphan sweep ends them.
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
 
 #include <set>
 #include <sys/types.h>
+#include <vector>
 
 // Makes this process the subreaper of its descendants (prctl PR_SET_CHILD_SUBREAPER):
 // a process orphaned by a program's death is reparented here, not to init, and can be
@@ -25,16 +27,28 @@ class ChildProcess : public QProcess {
 
   // Starts program with arguments; the child calls setsid() before exec.
   void Start(const QString& program, const QStringList& arguments);
+  // The same for a program named by the raw bytes of its path: a file name that is not
+  // valid UTF-8 has no QString that turns back into it, so the child executes the bytes
+  // itself.
+  void Start(const QByteArray& program, const QStringList& arguments);
   // Sends SIGKILL to the whole process group, the leader included, if it was started.
   // Safe to call more than once and after the leader has ended.
   void EndGroup();
-  // EndGroup, then waits for the leader (bounded) and sweeps the orphans.
+  // EndGroup, then waits for the leader (bounded) and sweeps the orphans until the group
+  // is empty and no orphan is left.
   void EndAndReap();
 
   qint64 GroupId() const { return m_group; }
 
  private:
+  void StartProcess(const QString& program, const QStringList& arguments,
+                    std::vector<char*> argv);
+
   qint64 m_group = 0;  // the leader's pid = the group id; 0 before the start
+  // For a start by raw bytes: the argument vector, built before the fork because the
+  // child may only make async-signal-safe calls. Empty for a start by QString.
+  std::vector<QByteArray> m_argvBytes;
+  std::vector<char*> m_argv;
 };
 
 // The children of this process, read from /proc/self/task/*/children (every thread's

@@ -1,6 +1,6 @@
 // The AI seat inside the game flow: a person's click answered by the real mirdo, mirdo
 // against the computer to the end of a game, and every way an AI seat loses by
-// disqualification with the question that goes with it.
+// disqualification with the question and the reason that go with it.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,6 +17,7 @@
 #include "game/CGameFlow.h"
 #include "core/CHumanPlayer.h"
 #include "common/TestEnvironment.h"
+#include "platform/ChildProcess.h"
 #include "platform/QuitRequest.h"
 #include "support/SilentFlowView.h"
 
@@ -33,6 +34,7 @@ class AISeatInGame : public ::testing::Test {
   ScriptedBoxes m_boxes;
 
   void SetUp() override {
+    BecomeChildSubreaper();
     ASSERT_TRUE(QDir().mkpath("ai"));
     for (auto [source, name] : {std::pair{SCRIPTED_AI_PATH, "scripted"}, {MIRDO_PATH, "mirdo"}}) {
       ASSERT_TRUE(QFile::copy(source, QString("ai/") + name));
@@ -50,6 +52,12 @@ class AISeatInGame : public ::testing::Test {
     flow.SetTimeLimit(limit);
     flow.BeginSeries();
     flow.LetCurrentMove();
+  }
+  bool WaitForEnd() { return WaitUntil([&] { return !flow.IsRunning(); }, 240000); }
+  bool WaitForStones(int count) { return WaitUntil([&] { return board.StoneCount() == count; }); }
+  void ExpectReason(const char* part) {
+    ASSERT_FALSE(view.notes.empty());
+    EXPECT_NE(view.notes.back().find(part), std::string::npos) << view.notes.back();
   }
   void ExpectDisqualified(const char* question, const CPlayer* winner) {
     ASSERT_FALSE(asked.empty());
@@ -71,14 +79,14 @@ TEST_F(AISeatInGame, PersonsClickIsAnsweredByMirdosStone) {
   Start(std::make_unique<CHumanPlayer>("Hráč1"),
         std::make_unique<CAIPlayer>("mirdo", AI_INTERFACE_GOMOKU_CUP), 60);
   ASSERT_TRUE(flow.OnBoardClick(9, 9));
-  EXPECT_EQ(board.StoneCount(), 2);
+  ASSERT_TRUE(WaitForStones(2));
   EXPECT_EQ(board.GetCell(9, 9), SIDE_X);
   EXPECT_EQ(flow.Current(), flow.FirstSeat());
   EXPECT_TRUE(asked.empty());
   // The next click on an empty square is answered again.
   const int col = board.GetCell(10, 10) == CELL_EMPTY ? 10 : 8;
   ASSERT_TRUE(flow.OnBoardClick(col, 10));
-  EXPECT_EQ(board.StoneCount(), 4);
+  ASSERT_TRUE(WaitForStones(4));
   EXPECT_EQ(board.GetCell(col, 10), SIDE_X);
   EXPECT_EQ(flow.Current(), flow.FirstSeat());
 }
@@ -86,7 +94,7 @@ TEST_F(AISeatInGame, PersonsClickIsAnsweredByMirdosStone) {
 TEST_F(AISeatInGame, MirdoAgainstTheComputerPlaysAGameToItsEnd) {
   Start(std::make_unique<CAIPlayer>("mirdo", AI_INTERFACE_GOMOKU_CUP),
         std::make_unique<CComputerPlayer>("CPU"), 60);
-  EXPECT_FALSE(flow.IsRunning());
+  ASSERT_TRUE(WaitForEnd());
   ASSERT_EQ(asked.size(), 1u);
   const bool xWon = asked[0].text == "X vyhral .Chcete hrat dalsi hru ?";
   EXPECT_TRUE(xWon || asked[0].text == "O vyhral. Chcete hrat dalsi hru ?") << asked[0].text;
@@ -99,8 +107,10 @@ TEST_F(AISeatInGame, ProgramPastTheTimeLimitIsDisqualified) {
   Script("sleep");
   Start(std::make_unique<CAIPlayer>("scripted", AI_INTERFACE_GOMOKU_CUP),
         std::make_unique<CHumanPlayer>("Hráč2"), 1);
+  ASSERT_TRUE(WaitForEnd());
   EXPECT_EQ(asked.size(), 1u);
   ExpectDisqualified(kXDisqualified, flow.SecondSeat());
+  ExpectReason("Hráč X (scripted) diskvalifikován: vypršel časový limit (limit 1 s)");
   EXPECT_TRUE(board.IsEmpty());
 }
 
@@ -108,6 +118,7 @@ TEST_F(AISeatInGame, UnreadableAnswerShowsTheReadingErrorThenDisqualifies) {
   Script("copy", "no move here");
   Start(std::make_unique<CAIPlayer>("scripted", AI_INTERFACE_GOMOKU_CUP),
         std::make_unique<CHumanPlayer>("Hráč2"), 20);
+  ASSERT_TRUE(WaitForEnd());
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].text, "Chyba pri cteni tah.dat");
   EXPECT_EQ(asked[0].caption, "cbyba");
@@ -119,18 +130,34 @@ TEST_F(AISeatInGame, AnswerOnATakenSquareDisqualifies) {
   Start(std::make_unique<CHumanPlayer>("Hráč1"),
         std::make_unique<CAIPlayer>("scripted", AI_INTERFACE_GOMOKU_CUP), 20);
   ASSERT_TRUE(flow.OnBoardClick(4, 4));
+  ASSERT_TRUE(WaitForEnd());
   EXPECT_EQ(asked.size(), 1u);
   ExpectDisqualified(kODisqualified, flow.FirstSeat());
+  ExpectReason("neplatné pole (pole 4,4 je obsazené)");
   EXPECT_EQ(board.StoneCount(), 1);
 }
 
-TEST_F(AISeatInGame, ProgramThatCannotStartEndsTheManagerWithoutAQuestion) {
+TEST_F(AISeatInGame, AnswerOffTheBoardDisqualifies) {
+  Script("copy", "20,5\r\n");
+  Start(std::make_unique<CAIPlayer>("scripted", AI_INTERFACE_GOMOKU_CUP),
+        std::make_unique<CHumanPlayer>("Hráč2"), 20);
+  ASSERT_TRUE(WaitForEnd());
+  ExpectDisqualified(kXDisqualified, flow.SecondSeat());
+  ExpectReason("pole 20,5 je mimo desku");
+}
+
+// Nothing an AI program does ends the manager: a program that cannot start shows its
+// box and is disqualified; the series score counts it.
+TEST_F(AISeatInGame, ProgramThatCannotStartIsDisqualifiedAndTheManagerRunsOn) {
   Start(std::make_unique<CAIPlayer>("no such program", AI_INTERFACE_GOMOKU_CUP),
         std::make_unique<CHumanPlayer>("Hráč2"), 20);
-  ASSERT_EQ(asked.size(), 1u);
+  ASSERT_TRUE(WaitForEnd());
+  ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].text, "Nemuzu spustit soubor s ai");
-  EXPECT_TRUE(IsQuitRequested());
-  EXPECT_EQ(flow.SecondSeat()->m_nWins, 0);
+  EXPECT_EQ(asked[0].caption, "cbyba");
+  ExpectDisqualified(kXDisqualified, flow.SecondSeat());
+  ExpectReason("program nelze spustit");
+  EXPECT_FALSE(IsQuitRequested());
   EXPECT_TRUE(board.IsEmpty());
 }
 

@@ -1,24 +1,27 @@
 // The AI seat running real programs in a temporary play folder: the real mirdo, and a
-// scripted stand-in for answers, time-outs, lost files and the second interface.
+// scripted stand-in for answers, time-outs, crashes, lost files, links and the second
+// interface. Every turn is answered from the event loop; nothing ends the manager.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QTest>
 
-#include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ai/CAIPlayer.h"
 #include "ai/ExchangeFiles.h"
-#include "core/CBoard.h"
 #include "common/TestEnvironment.h"
+#include "core/CBoard.h"
+#include "platform/ChildProcess.h"
 #include "platform/QuitRequest.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,24 +29,36 @@ void WriteFile(const char* name, const std::string& data) {
   std::ofstream(name, std::ios::binary | std::ios::trunc) << data;
 }
 
-// A process has ended when it is gone or only waits to be reaped.
-bool ProcessGone(long pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  if (!stat) return true;
-  std::string line;
-  std::getline(stat, line);
-  const std::size_t paren = line.rfind(')');
-  return paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] == 'Z';
-}
-
-// A killed process dies once the system schedules it, which on a busy machine can be
-// a moment after the kill returns; one that was never killed sleeps on for good.
-bool ProcessEnded(long pid) {
-  for (int tries = 0; tries < 500; ++tries) {
-    if (ProcessGone(pid)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+// What a seat reported for one turn.
+struct TurnResult : ISeatEvents {
+  void OnSeatMove(CPlayer&, int ax, int ay) override {
+    ++events;
+    moved = true;
+    x = ax;
+    y = ay;
   }
-  return false;
+  void OnSeatFailed(CPlayer&, const SeatFailure& f) override {
+    ++events;
+    failure = f;
+  }
+  void OnSeatMessage(CPlayer&, const std::string&) override {}
+  int events = 0;
+  bool moved = false;
+  int x = -1;
+  int y = -1;
+  SeatFailure failure;
+};
+
+// The pids the stand-in wrote: the program and the child that left its group.
+struct Pids {
+  long program = 0;
+  long child = 0;
+};
+
+Pids ReadPids() {
+  Pids pids;
+  std::istringstream(ReadFile("pids.txt")) >> pids.program >> pids.child;
+  return pids;
 }
 
 // Every case runs in a fresh play folder that is the current directory, with "ai" and
@@ -54,8 +69,14 @@ class AISeat : public ::testing::Test {
   ScriptedBoxes m_boxes{AnswerOk};
 
   void SetUp() override {
+    BecomeChildSubreaper();
     ASSERT_TRUE(QDir().mkpath("ai"));
     ASSERT_TRUE(QDir().mkpath("brains"));
+  }
+  void TearDown() override {
+    // No box is ever shown by the seat, and nothing asks the manager to quit.
+    EXPECT_TRUE(m_boxes.asked.empty());
+    EXPECT_FALSE(IsQuitRequested());
   }
 
   static void Install(const char* source, const QString& folder, const QString& name) {
@@ -67,23 +88,21 @@ class AISeat : public ::testing::Test {
     WriteFile("script.txt", script);
     WriteFile("answer.txt", answer);
   }
-  // One turn as the game flow plays it: StartTurn, then GetMove.
-  bool Turn(CAIPlayer& seat, int side, int timeLimit = NO_TIME_LIMIT) {
-    EXPECT_TRUE(seat.StartTurn(&board, side));
-    return seat.GetMove(&x, &y, timeLimit);
-  }
-  void ExpectOneMessage(const char* text, const char* caption) {
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, text);
-    EXPECT_EQ(messages[0].caption, caption);
-    EXPECT_EQ(messages[0].buttons, MsgButtons::Ok);
+  // One turn as the game flow plays it: StartTurn returns at once, the answer comes
+  // from the event loop, exactly once.
+  TurnResult Turn(CAIPlayer& seat, int side, int limitMs = NO_TIME_LIMIT) {
+    TurnResult result;
+    seat.SetEvents(&result);
+    seat.StartTurn(board, side, TurnLimits{limitMs});
+    EXPECT_EQ(result.events, 0);
+    EXPECT_TRUE(WaitUntil([&] { return result.events > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(result.events, 1);
+    seat.SetEvents(nullptr);
+    return result;
   }
 
   CBoard board;
-  std::vector<MessageRequest>& messages = m_boxes.asked;
-  int x = -1;
-  int y = -1;
-
 };
 
 TEST_F(AISeat, RealMirdoAnswersWithAnEmptySquare) {
@@ -92,18 +111,18 @@ TEST_F(AISeat, RealMirdoAnswersWithAnEmptySquare) {
     ASSERT_TRUE(board.PlaceStone(sx, sy, side));
   }
   CAIPlayer seat("mirdo", AI_INTERFACE_GOMOKU_CUP);
-  ASSERT_FALSE(Turn(seat, SIDE_O, 60));
-  EXPECT_TRUE(board.PlaceStone(x, y, SIDE_O)) << x << "," << y;
-  EXPECT_TRUE(messages.empty());
-  EXPECT_FALSE(IsQuitRequested());
+  const TurnResult r = Turn(seat, SIDE_O, 60000);
+  ASSERT_TRUE(r.moved) << r.failure.detail;
+  EXPECT_TRUE(board.PlaceStone(r.x, r.y, SIDE_O)) << r.x << "," << r.y;
   // The answer line replaced the request byte.
-  EXPECT_EQ(ReadFile(TAH_FILE), std::to_string(x) + ',' + std::to_string(y) + "\r\n");
+  EXPECT_EQ(ReadFile(TAH_FILE), std::to_string(r.x) + ',' + std::to_string(r.y) + "\r\n");
 }
 
 TEST_F(AISeat, StartTurnWritesTheBoardAndTheRequest) {
   ASSERT_TRUE(board.PlaceStone(3, 0, SIDE_X));
   CAIPlayer seat("any", AI_INTERFACE_GOMOKU_CUP);
-  EXPECT_TRUE(seat.StartTurn(&board, SIDE_O));
+  const TurnResult r = Turn(seat, SIDE_O);  // "any" is not there: it cannot start
+  EXPECT_EQ(r.failure.fault, SeatFault::CannotStart);
   const std::string plocha = ReadFile(PLOCHA_FILE);
   ASSERT_EQ(plocha.size(), 440u);
   EXPECT_EQ(plocha.substr(0, 22), "---x" + std::string(16, '-') + "\r\n");
@@ -115,7 +134,7 @@ TEST_F(AISeat, SecondInterfaceWritesOnlyTheBinaryBoard) {
   board.SetSize(19, 19);
   ASSERT_TRUE(board.PlaceStone(1, 1, SIDE_O));
   CAIPlayer seat("any", AI_INTERFACE_DRAVELIN);
-  EXPECT_TRUE(seat.StartTurn(&board, SIDE_X));
+  Turn(seat, SIDE_X);
   std::string expected(361, '\0');
   expected[19 + 1] = SIDE_O;
   EXPECT_EQ(ReadFile(POLE_FILE), expected);
@@ -124,28 +143,48 @@ TEST_F(AISeat, SecondInterfaceWritesOnlyTheBinaryBoard) {
 }
 
 struct WriteFailure {
-  const char* blocked;  // made a folder, so it cannot be created as a file
+  const char* name;
+  const char* blocked;  // what stands in the file's place
+  bool link;            // a symbolic link to "victim.txt", else a folder
   int aiInterface;
-  const char* text;
-  const char* caption;
+  const char* boxText;
+  const char* boxCaption;
 };
 
-TEST_F(AISeat, FilesThatCannotBeCreatedEndTheManager) {
+// A file that cannot be written fails the seat with a file error and the old box; a
+// link in the file's place is never written through.
+TEST_F(AISeat, ExchangeFilesThatCannotBeWrittenFailTheSeat) {
+  Install(SCRIPTED_AI_PATH, "ai", "scripted");
+  Install(SCRIPTED_AI_PATH, "brains", "scripted");
+  Script("copy", "9,3\r\n");
   const WriteFailure cases[] = {
-      {PLOCHA_FILE, AI_INTERFACE_GOMOKU_CUP, "Chyba pri pristupu na disk", APP_TITLE},
-      {TAH_FILE, AI_INTERFACE_GOMOKU_CUP, "Nemuzu otevrit soubor tah.dat", "cbyba"},
-      {POLE_FILE, AI_INTERFACE_DRAVELIN, "Chyba pri pristupu na disk", APP_TITLE},
+      {"plocha_folder", PLOCHA_FILE, false, AI_INTERFACE_GOMOKU_CUP, "Chyba pri pristupu na disk", ""},
+      {"tah_folder", TAH_FILE, false, AI_INTERFACE_GOMOKU_CUP, "Nemuzu otevrit soubor tah.dat", "cbyba"},
+      {"pole_folder", POLE_FILE, false, AI_INTERFACE_DRAVELIN, "Chyba pri pristupu na disk", ""},
+      {"plocha_link", PLOCHA_FILE, true, AI_INTERFACE_GOMOKU_CUP, "Chyba pri pristupu na disk", ""},
+      {"tah_link", TAH_FILE, true, AI_INTERFACE_GOMOKU_CUP, "Nemuzu otevrit soubor tah.dat", "cbyba"},
+      {"pole_link", POLE_FILE, true, AI_INTERFACE_DRAVELIN, "Chyba pri pristupu na disk", ""},
   };
   for (const WriteFailure& c : cases) {
-    SCOPED_TRACE(c.blocked);
-    ASSERT_TRUE(QDir().mkdir(c.blocked));
-    messages.clear();
-    ResetQuitRequest();
-    CAIPlayer seat("any", c.aiInterface);
-    EXPECT_FALSE(seat.StartTurn(&board, SIDE_X));
-    ExpectOneMessage(c.text, c.caption);
-    EXPECT_TRUE(IsQuitRequested());
-    ASSERT_TRUE(QDir().rmdir(c.blocked));
+    SCOPED_TRACE(c.name);
+    for (const char* file : {PLOCHA_FILE, TAH_FILE, POLE_FILE}) fs::remove(file);
+    WriteFile("victim.txt", "keep me");
+    if (c.link)
+      fs::create_symlink("victim.txt", c.blocked);
+    else
+      fs::create_directory(c.blocked);
+    CAIPlayer seat("scripted", c.aiInterface);
+    const TurnResult r = Turn(seat, SIDE_X);
+    EXPECT_FALSE(r.moved);
+    EXPECT_EQ(r.failure.fault, SeatFault::FileError);
+    EXPECT_EQ(r.failure.boxText, c.boxText);
+    EXPECT_EQ(r.failure.boxCaption, c.boxCaption);
+    EXPECT_NE(r.failure.detail.find(c.blocked), std::string::npos) << r.failure.detail;
+    if (c.link) {
+      EXPECT_NE(r.failure.detail.find("symbolický odkaz"), std::string::npos) << r.failure.detail;
+    }
+    EXPECT_EQ(ReadFile("victim.txt"), "keep me");
+    fs::remove(c.blocked);
   }
 }
 
@@ -155,6 +194,7 @@ struct AnswerCase {
   bool readable;  // else "Chyba pri cteni tah.dat" and the seat fails
   int x, y;
   bool boardTakes;  // a refused square fails the seat in the game flow
+  SeatFault fault;  // of an unreadable answer
 };
 
 class AISeatAnswer : public AISeat, public ::testing::WithParamInterface<AnswerCase> {};
@@ -166,45 +206,106 @@ TEST_P(AISeatAnswer, IsHandedOnOrFailsTheSeat) {
   ASSERT_TRUE(board.PlaceStone(0, 0, SIDE_X));
   Script("copy", c.answer);
   CAIPlayer seat("scripted", AI_INTERFACE_GOMOKU_CUP);
-  EXPECT_EQ(Turn(seat, SIDE_O, 20), !c.readable);
-  EXPECT_FALSE(IsQuitRequested());
+  const TurnResult r = Turn(seat, SIDE_O, 20000);
+  ASSERT_EQ(r.moved, c.readable);
   if (!c.readable) {
-    ExpectOneMessage("Chyba pri cteni tah.dat", "cbyba");
+    EXPECT_EQ(r.failure.fault, c.fault);
+    EXPECT_EQ(r.failure.boxText, "Chyba pri cteni tah.dat");
+    EXPECT_EQ(r.failure.boxCaption, "cbyba");
     return;
   }
-  EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(x, c.x);
-  EXPECT_EQ(y, c.y);
-  EXPECT_EQ(board.PlaceStone(x, y, SIDE_O), c.boardTakes);
+  EXPECT_EQ(r.x, c.x);
+  EXPECT_EQ(r.y, c.y);
+  EXPECT_EQ(board.PlaceStone(r.x, r.y, SIDE_O), c.boardTakes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, AISeatAnswer,
-    ::testing::Values(AnswerCase{"good", "9,3\r\n", true, 9, 3, true},
-                      AnswerCase{"taken_square", "0,0\r\n", true, 0, 0, false},
-                      AnswerCase{"off_the_right_edge", "20,5\r\n", true, 20, 5, false},
-                      AnswerCase{"negative_row", "5,-1\r\n", true, 5, -1, false},
-                      AnswerCase{"blank_before_comma", "9 ,3\r\n", true, 9, AI_NO_ANSWER, false},
-                      AnswerCase{"garbage", "abc\r\n", false, 0, 0, false},
-                      AnswerCase{"empty", "", false, 0, 0, false},
-                      AnswerCase{"both_markers", "666,666\r\n", false, 0, 0, false}),
+    ::testing::Values(
+        AnswerCase{"good", "9,3\r\n", true, 9, 3, true, {}},
+        AnswerCase{"taken_square", "0,0\r\n", true, 0, 0, false, {}},
+        AnswerCase{"off_the_right_edge", "20,5\r\n", true, 20, 5, false, {}},
+        AnswerCase{"negative_row", "5,-1\r\n", true, 5, -1, false, {}},
+        AnswerCase{"blank_before_comma", "9 ,3\r\n", true, 9, AI_NO_ANSWER, false, {}},
+        AnswerCase{"garbage", "abc\r\n", false, 0, 0, false, SeatFault::Unreadable},
+        AnswerCase{"empty", "", false, 0, 0, false, SeatFault::NoAnswer},
+        AnswerCase{"both_markers", "666,666\r\n", false, 0, 0, false, SeatFault::Unreadable}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AISeat, ExitStatusOfTheProgramIsNotLookedAt) {
+struct FaultCase {
+  const char* name;
+  const char* program;  // in "ai"
+  const char* script;
+  const char* answer;
+  int limitMs;
+  SeatFault fault;
+  const char* detail;  // a part of the detail
+  const char* boxText;
+};
+
+class AISeatFault : public AISeat, public ::testing::WithParamInterface<FaultCase> {};
+
+// Whatever the program does, the seat fails with the reason and the old box, the
+// manager runs on, and no process of the program is left.
+TEST_P(AISeatFault, FailsTheSeatWithItsReason) {
+  const FaultCase& c = GetParam();
   Install(SCRIPTED_AI_PATH, "ai", "scripted");
-  Script("copy 3", "9,3\r\n");
-  CAIPlayer seat("scripted", AI_INTERFACE_GOMOKU_CUP);
-  ASSERT_FALSE(Turn(seat, SIDE_X));
-  EXPECT_EQ(x, 9);
-  EXPECT_EQ(y, 3);
+  WriteFile("ai/text", "just text");  // a file that is no program
+  Script(c.script, c.answer);
+  CAIPlayer seat(c.program, AI_INTERFACE_GOMOKU_CUP);
+  const TurnResult r = Turn(seat, SIDE_X, c.limitMs);
+  EXPECT_FALSE(r.moved);
+  EXPECT_EQ(r.failure.fault, c.fault);
+  EXPECT_NE(r.failure.detail.find(c.detail), std::string::npos) << r.failure.detail;
+  EXPECT_EQ(r.failure.boxText, c.boxText);
+  if (QFile::exists("pids.txt")) {
+    const Pids pids = ReadPids();
+    EXPECT_TRUE(ProcessEnded(pids.program));
+    EXPECT_TRUE(ProcessEnded(pids.child));
+  }
 }
 
-TEST_F(AISeat, UnreadableRequestLeftInPlaceFailsWithTheReadingError) {
+INSTANTIATE_TEST_SUITE_P(
+    Faults, AISeatFault,
+    ::testing::Values(
+        FaultCase{"time", "scripted", "sleep", "", 1000, SeatFault::Time, "limit 1 s", ""},
+        FaultCase{"no_answer", "scripted", "quiet", "", NO_TIME_LIMIT, SeatFault::NoAnswer,
+                  "tah.dat", "Chyba pri cteni tah.dat"},
+        FaultCase{"unreadable", "scripted", "copy", "x,y", NO_TIME_LIMIT, SeatFault::Unreadable,
+                  "tah.dat", "Chyba pri cteni tah.dat"},
+        FaultCase{"exit_status", "scripted", "quiet 3", "", NO_TIME_LIMIT, SeatFault::Crash,
+                  "návratový kód 3", "Chyba pri cteni tah.dat"},
+        FaultCase{"killed_by_signal", "scripted", "signal 9", "", NO_TIME_LIMIT, SeatFault::Crash,
+                  "signál 9", "Chyba pri cteni tah.dat"},
+        FaultCase{"crashed", "scripted", "signal 11", "", NO_TIME_LIMIT, SeatFault::Crash,
+                  "signál 11", "Chyba pri cteni tah.dat"},
+        FaultCase{"deleted_answer_file", "scripted", "remove", "", NO_TIME_LIMIT,
+                  SeatFault::FileError, "tah.dat", "Nemuzu otevrit soubor tah.dat"},
+        FaultCase{"answer_file_a_link", "scripted", "link", "9,3\r\n", NO_TIME_LIMIT,
+                  SeatFault::FileError, "symbolický odkaz", "Nemuzu otevrit soubor tah.dat"},
+        FaultCase{"missing_program", "missing", "", "", NO_TIME_LIMIT, SeatFault::CannotStart,
+                  "ai/missing", "Nemuzu spustit soubor s ai"},
+        FaultCase{"not_a_program", "text", "", "", NO_TIME_LIMIT, SeatFault::CannotStart,
+                  "ai/text", "Nemuzu spustit soubor s ai"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AISeat, WorkingFolderGoneFailsTheSeatWithAFileError) {
   Install(SCRIPTED_AI_PATH, "ai", "scripted");
-  Script("unknown");  // the stand-in does nothing: "tah.dat" still holds 'x'
+  fs::remove_all(fs::current_path());
   CAIPlayer seat("scripted", AI_INTERFACE_GOMOKU_CUP);
-  EXPECT_TRUE(Turn(seat, SIDE_X));
-  ExpectOneMessage("Chyba pri cteni tah.dat", "cbyba");
+  const TurnResult r = Turn(seat, SIDE_X);
+  EXPECT_EQ(r.failure.fault, SeatFault::FileError);
+  EXPECT_EQ(r.failure.boxText, "Chyba pri pristupu na disk");
+}
+
+TEST_F(AISeat, NoBrainsFolderFailsTheSeatAsAProgramThatCannotStart) {
+  QDir("brains").removeRecursively();
+  board.SetSize(19, 19);
+  CAIPlayer seat("mirdo", AI_INTERFACE_DRAVELIN);
+  const TurnResult r = Turn(seat, SIDE_X);
+  EXPECT_EQ(r.failure.fault, SeatFault::CannotStart);
+  EXPECT_EQ(r.failure.boxText, "Nemuzu spustit soubor s ai");
+  EXPECT_EQ(r.failure.boxCaption, "cbyba");
 }
 
 // No shell reads the name: blanks, ';', '&', '$(...)' and quotes are part of a file name.
@@ -213,68 +314,64 @@ TEST_F(AISeat, ProgramNameWithShellCharactersRunsAsThatProgramOnly) {
   Install(SCRIPTED_AI_PATH, "ai", name);
   Script("copy", "9,3\r\n");
   CAIPlayer seat(name.toStdString(), AI_INTERFACE_GOMOKU_CUP);
-  ASSERT_FALSE(Turn(seat, SIDE_X));
-  EXPECT_EQ(x, 9);
-  EXPECT_EQ(y, 3);
+  const TurnResult r = Turn(seat, SIDE_X);
+  ASSERT_TRUE(r.moved);
+  EXPECT_EQ(r.x, 9);
   EXPECT_EQ(ReadFile("args.txt"), "");  // run without arguments
   for (const char* f : {"pwned", "pwned2", "pwned3"}) EXPECT_FALSE(QFile::exists(f)) << f;
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // the hourglass is gone again
 }
 
-TEST_F(AISeat, TimeOutEndsTheProgramAndTheChildItStarted) {
-  Install(SCRIPTED_AI_PATH, "ai", "sleeper");
+// A file name that is not UTF-8 has no QString of its own: the bytes still start it.
+TEST_F(AISeat, ProgramNameThatIsNotUtf8Starts) {
+  const std::string name = "ai\xff\xfe-prog";
+  fs::copy_file(SCRIPTED_AI_PATH, "ai/" + name);
+  fs::permissions("ai/" + name, fs::perms::owner_all);
+  Script("copy", "9,3\r\n");
+  CAIPlayer seat(name, AI_INTERFACE_GOMOKU_CUP);
+  const TurnResult r = Turn(seat, SIDE_X);
+  ASSERT_TRUE(r.moved) << r.failure.detail;
+  EXPECT_EQ(r.x, 9);
+  EXPECT_EQ(seat.GetName(), name);
+}
+
+// A program that answered is not judged by its exit status (here 3), and a child that
+// left its group is ended once the run is over, also after a normal answer.
+TEST_F(AISeat, AnswerCountsWhateverTheStatusAndNoProcessOutlivesTheMove) {
+  Install(SCRIPTED_AI_PATH, "ai", "scripted");
+  Script("detach 3", "9,3\r\n");
+  CAIPlayer seat("scripted", AI_INTERFACE_GOMOKU_CUP);
+  const TurnResult r = Turn(seat, SIDE_X);
+  ASSERT_TRUE(r.moved);
+  EXPECT_EQ(r.x, 9);
+  EXPECT_EQ(r.y, 3);
+  const Pids pids = ReadPids();
+  ASSERT_GT(pids.child, 0);
+  EXPECT_TRUE(ProcessEnded(pids.program));
+  EXPECT_TRUE(ProcessEnded(pids.child));
+}
+
+TEST_F(AISeat, CancelTurnEndsTheProgramAndNoEventFollows) {
+  Install(SCRIPTED_AI_PATH, "ai", "scripted");
   Script("sleep");
-  CAIPlayer seat("sleeper", AI_INTERFACE_GOMOKU_CUP);
-  EXPECT_TRUE(Turn(seat, SIDE_X, 1));
-  EXPECT_TRUE(messages.empty());
-  EXPECT_FALSE(IsQuitRequested());
-  std::istringstream pids(ReadFile("pids.txt"));
-  long program = 0;
-  long child = 0;
-  ASSERT_TRUE(pids >> program >> child);
-  EXPECT_TRUE(ProcessEnded(program));
-  EXPECT_TRUE(ProcessEnded(child));
-  if (!ProcessGone(child)) ::kill(static_cast<pid_t>(child), SIGKILL);
+  CAIPlayer seat("scripted", AI_INTERFACE_GOMOKU_CUP);
+  TurnResult result;
+  seat.SetEvents(&result);
+  seat.StartTurn(board, SIDE_X, TurnLimits{500});
+  ASSERT_TRUE(WaitUntil([] { return QFile::exists("pids.txt"); }));
+  seat.CancelTurn();
+  const Pids pids = ReadPids();
+  EXPECT_TRUE(ProcessEnded(pids.program));
+  EXPECT_TRUE(ProcessEnded(pids.child));
+  // Past the time limit: the deadline was stopped with the turn.
+  QTest::qWait(1000);
+  EXPECT_EQ(result.events, 0);
 }
 
 TEST_F(AISeat, ZeroTimeLimitFailsAProgramStillRunning) {
   Install(SCRIPTED_AI_PATH, "ai", "sleeper");
   Script("sleep");
   CAIPlayer seat("sleeper", AI_INTERFACE_GOMOKU_CUP);
-  EXPECT_TRUE(Turn(seat, SIDE_X, 0));
-  EXPECT_TRUE(messages.empty());
-}
-
-TEST_F(AISeat, ProgramThatCannotBeStartedEndsTheManager) {
-  WriteFile("ai/not-a-program", "just text");  // no execute permission
-  for (const char* name : {"missing", "not-a-program"}) {
-    SCOPED_TRACE(name);
-    messages.clear();
-    ResetQuitRequest();
-    CAIPlayer seat(name, AI_INTERFACE_GOMOKU_CUP);
-    EXPECT_TRUE(Turn(seat, SIDE_X));
-    ExpectOneMessage("Nemuzu spustit soubor s ai", "cbyba");
-    EXPECT_TRUE(IsQuitRequested());
-  }
-}
-
-TEST_F(AISeat, AnswerFileGoneEndsTheManager) {
-  Install(SCRIPTED_AI_PATH, "ai", "scripted");
-  Install(SCRIPTED_AI_PATH, "brains", "scripted");
-  Script("remove");
-  const WriteFailure cases[] = {
-      {TAH_FILE, AI_INTERFACE_GOMOKU_CUP, "Nemuzu otevrit soubor tah.dat", "cbyba"},
-      {POLE_FILE, AI_INTERFACE_DRAVELIN, "Nemuzu otevrit pole.dat", "Chyba"},
-  };
-  for (const WriteFailure& c : cases) {
-    SCOPED_TRACE(c.blocked);
-    messages.clear();
-    ResetQuitRequest();
-    CAIPlayer seat("scripted", c.aiInterface);
-    EXPECT_TRUE(Turn(seat, SIDE_X));
-    ExpectOneMessage(c.text, c.caption);
-    EXPECT_TRUE(IsQuitRequested());
-  }
+  EXPECT_EQ(Turn(seat, SIDE_X, 0).failure.fault, SeatFault::Time);
 }
 
 TEST_F(AISeat, SecondInterfaceTakesTheChangedSquareOfTheLowerRow) {
@@ -284,24 +381,29 @@ TEST_F(AISeat, SecondInterfaceTakesTheChangedSquareOfTheLowerRow) {
   for (int side : {SIDE_X, SIDE_O}) {
     SCOPED_TRACE(side);
     CAIPlayer seat("scripted", AI_INTERFACE_DRAVELIN);
-    ASSERT_FALSE(Turn(seat, side));
-    EXPECT_EQ(x, 7);
-    EXPECT_EQ(y, 11);
+    const TurnResult r = Turn(seat, side);
+    ASSERT_TRUE(r.moved);
+    EXPECT_EQ(r.x, 7);
+    EXPECT_EQ(r.y, 11);
     // The side went as the program's one argument, and it wrote that code.
     EXPECT_EQ(ReadFile("args.txt"), std::to_string(side) + "\n");
     EXPECT_EQ(ReadFile(POLE_FILE)[11 * 19 + 7], side);
   }
-  EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(AISeat, SecondInterfaceFailsWithoutANewStone) {
+TEST_F(AISeat, SecondInterfaceFailsWithoutANewStoneOrItsFile) {
   Install(SCRIPTED_AI_PATH, "brains", "scripted");
   board.SetSize(19, 19);
   CAIPlayer seat("scripted", AI_INTERFACE_DRAVELIN);
   Script("copy");  // leaves "pole.dat" as the manager wrote it
-  EXPECT_TRUE(Turn(seat, SIDE_O));
-  EXPECT_TRUE(messages.empty());
-  EXPECT_FALSE(IsQuitRequested());
+  const TurnResult unchanged = Turn(seat, SIDE_O);
+  EXPECT_EQ(unchanged.failure.fault, SeatFault::NoAnswer);
+  EXPECT_EQ(unchanged.failure.boxText, "");
+  Script("remove");
+  const TurnResult gone = Turn(seat, SIDE_O);
+  EXPECT_EQ(gone.failure.fault, SeatFault::FileError);
+  EXPECT_EQ(gone.failure.boxText, "Nemuzu otevrit pole.dat");
+  EXPECT_EQ(gone.failure.boxCaption, "Chyba");
 }
 
 TEST_F(AISeat, SecondInterfaceHandsOnAStoneOverAnother) {
@@ -310,10 +412,11 @@ TEST_F(AISeat, SecondInterfaceHandsOnAStoneOverAnother) {
   ASSERT_TRUE(board.PlaceStone(7, 11, SIDE_X));
   CAIPlayer seat("scripted", AI_INTERFACE_DRAVELIN);
   Script("pole");  // overwrites X's stone at (7, 11)
-  ASSERT_FALSE(Turn(seat, SIDE_O));
-  EXPECT_EQ(x, 7);
-  EXPECT_EQ(y, 11);
-  EXPECT_FALSE(board.PlaceStone(x, y, SIDE_O));
+  const TurnResult r = Turn(seat, SIDE_O);
+  ASSERT_TRUE(r.moved);
+  EXPECT_EQ(r.x, 7);
+  EXPECT_EQ(r.y, 11);
+  EXPECT_FALSE(board.PlaceStone(r.x, r.y, SIDE_O));
 }
 
 }  // namespace

@@ -46,3 +46,10 @@ class TempWorkDir {
 
 // The whole content of a file ("" when it cannot be read).
 std::string ReadFile(const std::filesystem::path& path);
+
+// Runs the event loop until done() holds or timeoutMs have passed; true when it holds.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 60000);
+
+// True when process pid has ended: gone, or a zombie waiting to be reaped (waits up to
+// 10 s for a killed process that the system has not scheduled yet).
+bool ProcessEnded(long pid);

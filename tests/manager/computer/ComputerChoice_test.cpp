@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QTest>
+
 #include "computer/CComputerPlayer.h"
 #include "core/CBoard.h"
 
@@ -27,11 +30,10 @@ class ComputerChoice : public ::testing::Test {
     for (auto [cx, cy] : x) ASSERT_TRUE(board.PlaceStone(cx, cy, SIDE_X));
     for (auto [cx, cy] : o) ASSERT_TRUE(board.PlaceStone(cx, cy, SIDE_O));
   }
-  Move Play(int side, unsigned seed, int timeLimit = NO_TIME_LIMIT) {
+  Move Play(int side, unsigned seed) {
     std::srand(seed);
     Move m;
-    EXPECT_TRUE(seat.StartTurn(&board, side));
-    EXPECT_FALSE(seat.GetMove(&m.x, &m.y, timeLimit));
+    seat.FindMove(board, side, &m.x, &m.y);
     return m;
   }
   // The number the seat's draw will take after std::srand(seed).
@@ -109,9 +111,34 @@ TEST_F(ComputerChoice, CornerStoneLeavesEveryEmptySquareInTheDraw) {
   }
 }
 
-TEST_F(ComputerChoice, AnswerDoesNotDependOnTheTimeLimit) {
+// Records the seat's answers.
+struct Answers : ISeatEvents {
+  void OnSeatMove(CPlayer&, int x, int y) override { moves.push_back({x, y}); }
+  void OnSeatFailed(CPlayer&, const SeatFailure&) override { ++failures; }
+  void OnSeatMessage(CPlayer&, const std::string&) override {}
+  std::vector<Move> moves;
+  int failures = 0;
+};
+
+TEST_F(ComputerChoice, TurnIsAnsweredFromTheEventLoopWhateverTheTimeLimit) {
   SetUpBoard(20, {{7, 7}, {8, 8}}, {{8, 7}});
-  for (int limit : {NO_TIME_LIMIT, 0, 20}) EXPECT_EQ(Play(SIDE_O, 5, limit), Play(SIDE_O, 5));
+  const Move expected = Play(SIDE_O, 5);
+  Answers answers;
+  seat.SetEvents(&answers);
+  for (int limitMs : {NO_TIME_LIMIT, 0, 20000}) {
+    answers.moves.clear();
+    std::srand(5);
+    seat.StartTurn(board, SIDE_O, TurnLimits{limitMs});
+    EXPECT_TRUE(answers.moves.empty());  // never from inside the call
+    QTRY_COMPARE_WITH_TIMEOUT(answers.moves.size(), 1u, 10000);
+    EXPECT_EQ(answers.moves[0], expected) << limitMs;
+  }
+  // A cancelled turn is never answered.
+  seat.StartTurn(board, SIDE_O, {});
+  seat.CancelTurn();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(answers.moves.size(), 1u);
+  EXPECT_EQ(answers.failures, 0);
 }
 
 TEST_F(ComputerChoice, ClicksAndNetworkMovesAreNeverTheComputers) {

@@ -39,9 +39,10 @@ class ScoredBoard {
     board.SetSize(size, size);
     board.Clear();
     for (const Stone& s : stones) EXPECT_TRUE(board.PlaceStone(s.x, s.y, s.side));
-    seat->StartTurn(&board, X);
-    seat->ScoreAttack();
-    seat->ScoreDefence();
+    // One whole turn fills both tables (an empty board leaves them empty).
+    int x = 0;
+    int y = 0;
+    seat->FindMove(board, X, &x, &y);
   }
   int At(Table t, int x, int y) const {
     return t == Table::Attack ? seat->AttackAt(x, y) : seat->DefenceAt(x, y);

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "dialogs/ai_programs.h"
+#include "ai/ai_programs.h"
 #include "dialogs/int_text.h"
 #include "support/dialog_script.h"
 

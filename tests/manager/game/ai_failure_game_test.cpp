@@ -46,6 +46,7 @@ TEST_F(AIFailureGameTest, PastTheTimeLimitTheFirstSeatIsDisqualifiedAndStartsAga
   };
   // A limit of 0 seconds: the program must have ended at the moment of the check.
   ASSERT_TRUE(view.StartNewGame(AIFirst("sleeper", true, 0)));
+  ASSERT_TRUE(WaitForSeriesEnd(view));
   ASSERT_EQ(boxes.asked.size(), 2u);
   for (const MessageRequest& request : boxes.asked) {
     EXPECT_EQ(request.text, "Hrac X byl diskvalifikovan.O vyhral chcete hrat dalsi hru ?");
@@ -62,6 +63,7 @@ TEST_F(AIFailureGameTest, PastTheTimeLimitTheFirstSeatIsDisqualifiedAndStartsAga
 TEST_F(AIFailureGameTest, AnUnreadableAnswerIsReportedThenDisqualifies) {
   InstallScript("blank", ": > tah.dat");  // truncates the answer file, writes nothing
   ASSERT_TRUE(view.StartNewGame(AIFirst("blank", false, 20)));
+  ASSERT_TRUE(WaitForSeriesEnd(view));
   ASSERT_EQ(boxes.asked.size(), 2u);
   EXPECT_EQ(boxes.asked[0].text, "Chyba pri cteni tah.dat");
   EXPECT_EQ(boxes.asked[0].caption, "cbyba");
@@ -77,6 +79,7 @@ TEST_F(AIFailureGameTest, AnAnswerOnATakenSquareDisqualifies) {
   s.name2 = "stubborn";
   ASSERT_TRUE(view.StartNewGame(s));
   ClickSquare(view, 9, 9);  // the person takes the square the program will name
+  ASSERT_TRUE(WaitForSeriesEnd(view));
   ASSERT_EQ(boxes.asked.size(), 1u);
   EXPECT_EQ(boxes.asked[0].text, "Hrac O byl diskvalifikovan.X vyhral chcete hrat dalsi hru ?");
   EXPECT_EQ(view.BoardWnd().StoneCount(), 1);

@@ -1,5 +1,6 @@
-// Automatic seats in the game window: chains of moves played at once, without
-// the stack growing, disqualification and what follows it.
+// Automatic seats in the game window: chains of moves played from the event loop,
+// without the stack growing, disqualification and what follows it, and the window
+// staying alive (timers, stopping the series) while a seat thinks.
 #include "support/GameTestSupport.h"
 
 #include "computer/CComputerPlayer.h"
@@ -13,17 +14,14 @@
 
 namespace {
 
-// The computer seat, noting how deep the stack is whenever it moves.
+// The computer seat, noting how deep the stack is whenever it is given the turn.
 class MeasuredComputer : public CComputerPlayer {
  public:
   using CComputerPlayer::CComputerPlayer;
-  bool GetMove(int* x, int* y, int timeLimitSeconds) override {
-    int marker = 0;
-    const auto here = reinterpret_cast<std::uintptr_t>(&marker);
-    lowestStack = std::min(lowestStack, here);
-    highestStack = std::max(highestStack, here);
+  void StartTurn(const CBoard& board, int side, const TurnLimits& limits) override {
+    NoteStackDepth(&lowestStack, &highestStack);
     ++moves;
-    return CComputerPlayer::GetMove(x, y, timeLimitSeconds);
+    CComputerPlayer::StartTurn(board, side, limits);
   }
   int moves = 0;
   std::uintptr_t lowestStack = UINTPTR_MAX;
@@ -71,7 +69,7 @@ class AutomaticSeatsTest : public ::testing::Test {
   CGameView view;
 };
 
-TEST_F(AutomaticSeatsTest, ComputerAgainstComputerPlaysAWholeSeriesAtOnceOnAFlatStack) {
+TEST_F(AutomaticSeatsTest, ComputerAgainstComputerPlaysAWholeSeriesOnAFlatStack) {
   auto first = std::make_unique<MeasuredComputer>("CPU");
   auto second = std::make_unique<MeasuredComputer>("CPU");
   MeasuredComputer* x = first.get();
@@ -83,8 +81,10 @@ TEST_F(AutomaticSeatsTest, ComputerAgainstComputerPlaysAWholeSeriesAtOnceOnAFlat
     return ++questions < kGames ? MsgResult::Yes : MsgResult::No;
   };
   ASSERT_TRUE(view.StartSeries(std::move(first), std::move(second), Settings(STARTS_LOSER)));
+  // The call only starts the first turn; the moves come from the event loop.
+  EXPECT_TRUE(view.BoardWnd().IsEmpty());
+  ASSERT_TRUE(WaitForSeriesEnd(view));
 
-  // The whole series ran inside the call.
   EXPECT_EQ(questions, kGames);
   EXPECT_FALSE(view.Flow().IsRunning());
   EXPECT_EQ(x->m_nWins + o->m_nWins, kGames);
@@ -100,7 +100,7 @@ TEST_F(AutomaticSeatsTest, ComputerAgainstComputerPlaysAWholeSeriesAtOnceOnAFlat
 }
 
 TEST_F(AutomaticSeatsTest, FullBoardRestartsInAChainDoNotGrowTheStack) {
-  // A board filled three times over: 1200 moves in one chain, where a call per
+  // A board filled three times over: 1200 moves in one series, where a call per
   // move would have grown the stack by hundreds of kilobytes.
   constexpr int kFills = 3;
   int restarts = 0;
@@ -114,8 +114,12 @@ TEST_F(AutomaticSeatsTest, FullBoardRestartsInAChainDoNotGrowTheStack) {
     return MsgResult::Ok;
   };
   ASSERT_TRUE(view.StartSeries(std::move(first), std::move(second), Settings(STARTS_FIRST, 20, 20)));
+  ASSERT_TRUE(WaitForSeriesEnd(view));
   EXPECT_EQ(restarts, kFills);
   EXPECT_EQ(a->moves + b->moves, kFills * 20 * 20);
+  // Stopping the series ended both seats' series.
+  EXPECT_EQ(a->seriesEnds, 1);
+  EXPECT_EQ(b->seriesEnds, 1);
   EXPECT_LT(std::max(a->highestStack, b->highestStack) - std::min(a->lowestStack, b->lowestStack),
             4096u);
   EXPECT_EQ(PanelTextAt(view, 450, 195), "0 : 0");
@@ -138,6 +142,7 @@ TEST_F(AutomaticSeatsTest, FailedFirstSeatIsDisqualifiedAndTheRuleNamesTheNextSt
     return MsgResult::Yes;
   };
   ASSERT_TRUE(view.StartSeries(std::move(failing), std::move(person), Settings(STARTS_LOSER)));
+  ASSERT_TRUE(WaitUntil([&] { return view.BoardWnd().StoneCount() == 1; }));
 
   ASSERT_GE(boxes.asked.size(), 1u);
   EXPECT_EQ(boxes.asked[0].text, "Hrac X byl diskvalifikovan.O vyhral chcete hrat dalsi hru ?");
@@ -163,6 +168,7 @@ TEST_F(AutomaticSeatsTest, AnAnswerTheBoardRefusesDisqualifiesAndNoEndsTheSeries
   });
   ASSERT_TRUE(view.StartSeries(std::move(person), std::move(offBoard), Settings(STARTS_ALTERNATE)));
   ClickSquare(view, 4, 4);
+  ASSERT_TRUE(WaitForSeriesEnd(view));
   ASSERT_EQ(boxes.asked.size(), 1u);
   EXPECT_EQ(boxes.asked[0].text, "Hrac O byl diskvalifikovan.X vyhral chcete hrat dalsi hru ?");
   EXPECT_EQ(boxes.asked[0].caption, "Chyba");
@@ -174,12 +180,12 @@ TEST_F(AutomaticSeatsTest, AnAnswerTheBoardRefusesDisqualifiesAndNoEndsTheSeries
   EXPECT_EQ(view.BoardWnd().StoneCount(), 1);
 }
 
-TEST_F(AutomaticSeatsTest, APersonsClickIsAnsweredByTheComputerAtOnce) {
+TEST_F(AutomaticSeatsTest, APersonsClickIsAnsweredByTheComputer) {
   auto person = std::make_unique<CHumanPlayer>("Hráč1");
   auto cpu = std::make_unique<CComputerPlayer>("CPU");
   ASSERT_TRUE(view.StartSeries(std::move(person), std::move(cpu), Settings(STARTS_ALTERNATE)));
   ClickSquare(view, 9, 9);
-  EXPECT_EQ(view.BoardWnd().StoneCount(), 2);
+  ASSERT_TRUE(WaitUntil([&] { return view.BoardWnd().StoneCount() == 2; }));
   EXPECT_EQ(view.TurnMarkerSide(), SIDE_X);
   EXPECT_EQ(view.MoveList().count(), 2);
   // The computer's square is taken by O, next to the person's stone.
@@ -187,7 +193,7 @@ TEST_F(AutomaticSeatsTest, APersonsClickIsAnsweredByTheComputerAtOnce) {
   for (int x = 8; x <= 10; ++x)
     for (int y = 8; y <= 10; ++y) found += view.BoardWnd().GetCell(x, y) == SIDE_O;
   EXPECT_EQ(found, 1);
-  // A click while the computer would be to move is never needed: it has moved.
+  // A click on a taken square changes nothing.
   ClickSquare(view, 9, 9);
   EXPECT_EQ(view.BoardWnd().StoneCount(), 2);
 }

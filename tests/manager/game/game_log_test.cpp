@@ -107,17 +107,32 @@ TEST_F(GameLogTest, ALinkUnderAFreeNameIsSkippedNotWrittenThrough) {
   EXPECT_EQ(ReadFile("A_vs_B_0001.txt"), "  1. x [00,00] \r\n");
 }
 
-TEST_F(GameLogTest, ALogThatCannotBeCreatedEndsTheProgram) {
-  // Names too long for one file name: the file cannot be created.
+TEST_F(GameLogTest, NamesTooLongForOneFileNameAreCut) {
   view.OnToggleLog();
-  EXPECT_FALSE(view.StartNewGame(Named(std::string(200, 'a'), std::string(200, 'b'))));
+  // 200 bytes each, in two-byte characters on the second seat.
+  std::string second;
+  while (second.size() < 200) second += "č";
+  ASSERT_TRUE(view.StartNewGame(Named(std::string(200, 'a'), second)));
+  ClickSquare(view, 0, 0);
+  const std::string name = view.BoardWnd().Log().FileName();
+  EXPECT_EQ(name.size(), 255u - 1u);  // a two-byte character is never cut in half
+  EXPECT_EQ(name.substr(name.size() - 9), "_0000.txt");
+  EXPECT_EQ(name.substr(0, 121), std::string(121, 'a'));
+  EXPECT_EQ(name.substr(121, 4), "_vs_");
+  EXPECT_EQ(ReadFile(name), "  1. x [00,00] \r\n");
+}
+
+TEST_F(GameLogTest, ALogThatCannotBeCreatedEndsTheProgram) {
+  // The working folder is gone: no file can be created in it.
+  fs::remove(fs::current_path());
+  view.OnToggleLog();
+  EXPECT_FALSE(view.StartNewGame(Named("A", "B")));
   ASSERT_EQ(boxes.asked.size(), 1u);
   EXPECT_EQ(boxes.asked[0].text, "Nemuzu otevrit logovaci soubor");
   EXPECT_EQ(boxes.asked[0].caption, "Chyba");
   EXPECT_EQ(boxes.asked[0].buttons, MsgButtons::Ok);
   EXPECT_TRUE(IsQuitRequested());
   EXPECT_FALSE(view.Flow().IsRunning());
-  EXPECT_TRUE(fs::is_empty(fs::current_path()));
 }
 
 TEST_F(GameLogTest, AnAIProgramIsNotHandedTheOpenLog) {
@@ -130,7 +145,7 @@ TEST_F(GameLogTest, AnAIProgramIsNotHandedTheOpenLog) {
   view.OnToggleLog();
   ASSERT_TRUE(view.StartNewGame(settings));
   ClickSquare(view, 5, 5);
-  ASSERT_EQ(view.BoardWnd().StoneCount(), 2);
+  ASSERT_TRUE(WaitUntil([&] { return view.BoardWnd().StoneCount() == 2; }));
   const std::string open = ReadFile("fds.txt");
   ASSERT_NE(open.find("fds.txt"), std::string::npos) << open;
   EXPECT_EQ(open.find("A_vs_lister_0000.txt"), std::string::npos) << open;
@@ -145,6 +160,18 @@ TEST(GameLogName, SafePartsAndNumbers) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(CGameLog::FileNameFor(c.first, c.second, c.n), c.file);
+}
+
+TEST(GameLogName, CutToTheNameLimit) {
+  // "_vs_" and "_0000.txt" take 13 bytes: 20 are left for the names.
+  struct Case { const char* first; const char* second; const char* file; } cases[] = {
+      {"abcdefghij", "0123456789", "abcdefghij_vs_0123456789_0000.txt"},  // fits exactly
+      {"abcdefghijklmnop", "0123456789xyz", "abcdefghij_vs_0123456789_0000.txt"},
+      {"ab", "0123456789abcdefghijklmn", "ab_vs_0123456789abcdefgh_0000.txt"},
+      {"abcdefghijklmnopqrstuvw", "01", "abcdefghijklmnopqr_vs_01_0000.txt"},
+      {"ččččččččččč", "x", "ččččččččč_vs_x_0000.txt"},  // 19 bytes would cut a character
+  };
+  for (const Case& c : cases) EXPECT_EQ(CGameLog::FileNameFor(c.first, c.second, 0, 33), c.file);
 }
 
 }  // namespace

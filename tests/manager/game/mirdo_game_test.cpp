@@ -3,7 +3,6 @@
 // the built-in computer to the end of a game.
 #include "support/GameTestSupport.h"
 
-#include "platform/QuitRequest.h"
 
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -35,8 +34,8 @@ TEST_F(MirdoGameTest, APersonsClickIsAnsweredByMirdosStone) {
   EXPECT_EQ(view.BoardWnd().StoneCount(), 0);  // the person starts
 
   ClickSquare(view, 9, 9);
+  ASSERT_TRUE(WaitUntil([&] { return view.BoardWnd().StoneCount() == 2; }));
   EXPECT_TRUE(boxes.asked.empty());
-  ASSERT_EQ(view.BoardWnd().StoneCount(), 2);
   EXPECT_EQ(view.TurnMarkerSide(), SIDE_X);
   const std::vector<std::string> lines = MoveListLines(view);
   ASSERT_EQ(lines.size(), 2u);
@@ -54,7 +53,7 @@ TEST_F(MirdoGameTest, APersonsClickIsAnsweredByMirdosStone) {
   int free = 0;
   while (view.BoardWnd().GetCell(free, 0) != CELL_EMPTY) ++free;
   ClickSquare(view, free, 0);
-  EXPECT_EQ(view.BoardWnd().StoneCount(), 4);
+  ASSERT_TRUE(WaitUntil([&] { return view.BoardWnd().StoneCount() == 4; }));
   EXPECT_EQ(view.TurnMarkerSide(), SIDE_X);
 }
 
@@ -71,8 +70,8 @@ TEST_F(MirdoGameTest, MirdoAgainstTheComputerPlaysAGameToItsEnd) {
   };
   ASSERT_TRUE(view.StartNewGame(settings));
 
-  // The whole game ran inside the command and ended with a five, not a failure.
-  EXPECT_FALSE(view.Flow().IsRunning());
+  // The game runs from the event loop and ends with a five, not a failure.
+  ASSERT_TRUE(WaitForSeriesEnd(view, 240000));
   ASSERT_TRUE(asked == "X vyhral .Chcete hrat dalsi hru ?" ||
               asked == "O vyhral. Chcete hrat dalsi hru ?")
       << asked;
@@ -85,7 +84,6 @@ TEST_F(MirdoGameTest, MirdoAgainstTheComputerPlaysAGameToItsEnd) {
   EXPECT_EQ(first->m_nWins + second->m_nWins, 1);
   EXPECT_EQ((winner == SIDE_X ? first : second)->m_nWins, 1);
   EXPECT_EQ(view.MoveList().count(), view.BoardWnd().StoneCount());
-  EXPECT_FALSE(IsQuitRequested());
 }
 
 }  // namespace

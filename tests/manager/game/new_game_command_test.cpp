@@ -69,7 +69,7 @@ TEST_F(NewGameCommandTest, CancelledDialogLeavesTheGameAsItWas) {
   EXPECT_TRUE(boxes.asked.empty());
 }
 
-TEST_F(NewGameCommandTest, PresetsStartPersonAgainstPersonAndAComputerSeatMovesAtOnce) {
+TEST_F(NewGameCommandTest, PresetsStartPersonAgainstPersonAndAComputerSeatMoves) {
   WhenShown<CNewGameDlg>([](CNewGameDlg* dlg) {
     EXPECT_EQ(FindControl<QLineEdit>(dlg, CNewGameDlg::IDC_NAME1)->text().toStdString(), "Hráč1");
     EXPECT_EQ(FindControl<QLineEdit>(dlg, CNewGameDlg::IDC_WIDTH)->text().toStdString(), "20");
@@ -80,8 +80,8 @@ TEST_F(NewGameCommandTest, PresetsStartPersonAgainstPersonAndAComputerSeatMovesA
   ASSERT_TRUE(view.Flow().IsRunning());
   EXPECT_EQ(PanelTextAt(view, 475, 3), "CPU");
   EXPECT_EQ(PanelTextAt(view, 475, 67), "Hráč2");
-  // The computer (X, first seat) opened near the middle; the person is to move.
-  ASSERT_EQ(view.BoardWnd().StoneCount(), 1);
+  // The computer (X, first seat) opens near the middle; then the person is to move.
+  ASSERT_TRUE(WaitUntil([&] { return view.BoardWnd().StoneCount() == 1; }));
   int x = -1, y = -1;
   for (int i = 0; i < 20 * 20; ++i)
     if (view.BoardWnd().GetCell(i % 20, i / 20) == SIDE_X) x = i % 20, y = i / 20;

@@ -42,7 +42,7 @@ TEST(HumanSeat, TakesClicksOnly) {
   CHumanPlayer person("Hráč1");
   EXPECT_TRUE(person.AcceptMove(MOVE_FROM_CLICK, 3, 4));
   EXPECT_FALSE(person.AcceptMove(MOVE_FROM_NETWORK, 3, 4));
-  EXPECT_FALSE(person.StartTurn(nullptr, SIDE_X));
+  EXPECT_FALSE(person.IsAutomatic());
   EXPECT_EQ(person.GetName(), "Hráč1");
   person.SetName("Eva");
   EXPECT_EQ(person.GetName(), "Eva");

@@ -152,10 +152,7 @@ TEST(CNetworkPlayer, TakesOnlyMovesFromTheNetwork) {
   CNetworkPlayer seat("Hráč1");
   EXPECT_TRUE(seat.AcceptMove(MOVE_FROM_NETWORK, 3, 4));
   EXPECT_FALSE(seat.AcceptMove(MOVE_FROM_CLICK, 3, 4));
-  EXPECT_FALSE(seat.StartTurn(nullptr, SIDE_X));
-  int x = -7, y = -7;
-  EXPECT_FALSE(seat.GetMove(&x, &y, NO_TIME_LIMIT));
-  EXPECT_EQ(x, -7);
+  EXPECT_FALSE(seat.IsAutomatic());
   EXPECT_EQ(seat.GetName(), "Hráč1");
 }
 

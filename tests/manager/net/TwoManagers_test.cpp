@@ -154,4 +154,17 @@ TEST_F(TwoManagers, ACancelledNewGameStopsSendingLocalMoves) {
   EXPECT_EQ(client->BoardWnd().GetCell(6, 6), CELL_EMPTY);
 }
 
+// Closing the window (its Shutdown) ends the connection and the chat window at once,
+// and the peer sees the leave line.
+TEST_F(TwoManagers, ShutdownEndsTheConnectionAndTheChatWindow) {
+  StartNetworkGame();
+  ASSERT_NE(client->NetSession().ChatWindow(), nullptr);
+  client->Shutdown();
+  EXPECT_EQ(client->NetSession().ChatWindow(), nullptr);
+  EXPECT_FALSE(client->NetSession().IsConnected());
+  EXPECT_FALSE(client->Flow().IsRunning());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ChatLines(*server).back() == "Hrac 1 opustil hru."; },
+                              kWaitMs));
+}
+
 }  // namespace

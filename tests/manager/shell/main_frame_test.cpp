@@ -55,7 +55,8 @@ TEST_F(MainFrame, MenuCommandsAndAccelerator) {
     QString menu;
     QStringList items;  // "-" is a separator
   } menus[] = {
-      {QStringLiteral("&Hra"), {QStringLiteral("Nová hra"), "Logovat", "-", "&Konec"}},
+      {QStringLiteral("&Hra"),
+       {QStringLiteral("Nová hra"), QStringLiteral("Zastavit sérii"), "Logovat", "-", "&Konec"}},
       {QStringLiteral("Zobrazit"), {"Chat"}},
       {QStringLiteral("&Nápověda"), {"Ukaz IP adresu", "-", "&O programu."}},
   };

@@ -3,10 +3,15 @@
 // asks:
 //   copy    - copies "answer.txt" over "tah.dat"
 //   remove  - deletes "tah.dat" and "pole.dat"
-//   sleep   - starts a child, writes "<own pid> <child pid>" to "pids.txt", and both sleep
+//   sleep   - starts a child that leaves the process group (setsid), writes
+//             "<own pid> <child pid>" to "pids.txt", and both sleep
+//   detach  - as sleep, but then answers from "answer.txt" and ends, leaving the child
+//   link    - replaces "tah.dat" by a symbolic link to "answer.txt"
+//   quiet   - writes nothing
+//   signal  - kills itself with the signal numbered by the exit status
 //   pole    - sets squares (3, 4) and (7, 11) of the 19 x 19 "pole.dat" to the side
 //             code given as its argument
-// A number after the command is the exit status (the manager must not look at it).
+// A number after the command is the exit status.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -46,11 +51,23 @@ int main(int argc, char** argv) {
   } else if (command == "remove") {
     std::remove("tah.dat");
     std::remove("pole.dat");
-  } else if (command == "sleep") {
+  } else if (command == "sleep" || command == "detach") {
     const pid_t child = ::fork();
-    if (child == 0) SleepLong();
-    WriteAll("pids.txt", std::to_string(::getpid()) + ' ' + std::to_string(child));
-    SleepLong();
+    if (child == 0) {
+      ::setsid();
+      SleepLong();
+    }
+    WriteAll("pids.txt.part", std::to_string(::getpid()) + ' ' + std::to_string(child));
+    std::rename("pids.txt.part", "pids.txt");
+    if (command == "sleep") SleepLong();
+    WriteAll("tah.dat", ReadAll("answer.txt"));
+  } else if (command == "link") {
+    std::remove("tah.dat");
+    if (::symlink("answer.txt", "tah.dat") != 0) return 101;
+  } else if (command == "quiet") {
+  } else if (command == "signal") {
+    ::signal(status, SIG_DFL);
+    ::raise(status);
   } else if (command == "pole") {
     std::string board = ReadAll("pole.dat");
     board.resize(19 * 19, '\0');

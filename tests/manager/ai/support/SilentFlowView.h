@@ -1,8 +1,11 @@
 // A window for the game flow that draws nothing: the seat tests drive CGameFlow
-// directly and look at the board, the seats and the message boxes instead.
+// directly and look at the board, the seats, the message boxes and the notes instead.
 #pragma once
 
 #include "game/CGameFlow.h"
+
+#include <string>
+#include <vector>
 
 class SilentFlowView : public IGameFlowView {
  public:
@@ -12,4 +15,7 @@ class SilentFlowView : public IGameFlowView {
   void RedrawBoard() override {}
   void ClearMoveList() override {}
   void SeriesEnded() override {}
+  void ShowGameNote(const std::string& text) override { notes.push_back(text); }
+
+  std::vector<std::string> notes;
 };

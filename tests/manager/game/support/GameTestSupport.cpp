@@ -6,19 +6,39 @@
 #include <algorithm>
 #include <stdexcept>
 
-bool ScriptedSeat::StartTurn(CBoard* board, int side) {
-  m_pBoard = board;
-  m_nSide = side;
-  return true;
-}
-
-bool ScriptedSeat::GetMove(int* x, int* y, int) {
+void NoteStackDepth(std::uintptr_t* lowest, std::uintptr_t* highest) {
   int marker = 0;
   const auto here = reinterpret_cast<std::uintptr_t>(&marker);
-  lowestStack = std::min(lowestStack, here);
-  highestStack = std::max(highestStack, here);
-  ++moves;
-  return m_chooser(*m_pBoard, m_nSide, x, y);
+  *lowest = std::min(*lowest, here);
+  *highest = std::max(*highest, here);
+}
+
+void ScriptedSeat::StartTurn(const CBoard& board, int side, const TurnLimits& limits) {
+  NoteStackDepth(&lowestStack, &highestStack);
+  lastLimits = limits;
+  const unsigned turn = ++m_nTurn;
+  QMetaObject::invokeMethod(
+      &m_poster,
+      [this, turn, &board, side] {
+        if (turn != m_nTurn) return;
+        ++moves;
+        int x = 0;
+        int y = 0;
+        if (m_chooser(board, side, &x, &y))
+          ReportFailure(SeatFailure{SeatFault::NoAnswer, "scripted", {}, {}});
+        else
+          ReportMove(x, y);
+      },
+      Qt::QueuedConnection);
+}
+
+void ScriptedSeat::CancelTurn() {
+  ++m_nTurn;
+  ++cancels;
+}
+
+bool WaitForSeriesEnd(CGameView& view, int timeoutMs) {
+  return WaitUntil([&] { return !view.Flow().IsRunning(); }, timeoutMs);
 }
 
 bool FirstEmptySquare(const CBoard& board, int, int* x, int* y) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "game/CGameView.h"
+
+#include <QObject>
 #include "core/CPlayer.h"
 #include "common/TestEnvironment.h"
 
@@ -12,25 +14,39 @@
 #include <string>
 #include <vector>
 
-// An automatic seat whose moves come from a function of the board; it notes how
-// deep the stack is at each move it makes.
+// An automatic seat whose moves come from a function of the board (true: the seat
+// fails, with no answer), answered from the event loop like every automatic seat; it
+// notes how deep the stack is at each turn it is given.
 class ScriptedSeat : public CPlayer {
  public:
   using Chooser = std::function<bool(const CBoard& board, int side, int* x, int* y)>;
   ScriptedSeat(std::string name, Chooser chooser)
       : CPlayer(std::move(name)), m_chooser(std::move(chooser)) {}
 
-  bool StartTurn(CBoard* board, int side) override;
-  bool GetMove(int* x, int* y, int timeLimitSeconds) override;
+  bool IsAutomatic() const override { return true; }
+  void StartTurn(const CBoard& board, int side, const TurnLimits& limits) override;
+  void CancelTurn() override;
+  void EndSeries() override { ++seriesEnds; }
 
-  int moves = 0;
-  // Lowest and highest stack address seen in GetMove.
+  int moves = 0;  // answers given
+  int cancels = 0;
+  int seriesEnds = 0;
+  TurnLimits lastLimits;
+  // Lowest and highest stack address seen in StartTurn.
   std::uintptr_t lowestStack = UINTPTR_MAX;
   std::uintptr_t highestStack = 0;
 
  private:
   Chooser m_chooser;
+  QObject m_poster;
+  unsigned m_nTurn = 0;
 };
+
+// Notes the stack depth of the caller's frame into the two bounds.
+void NoteStackDepth(std::uintptr_t* lowest, std::uintptr_t* highest);
+
+// Waits (generously) until the series of the view has ended.
+bool WaitForSeriesEnd(CGameView& view, int timeoutMs = 60000);
 
 // The first empty square in reading order (row by row).
 bool FirstEmptySquare(const CBoard& board, int side, int* x, int* y);

@@ -1,5 +1,5 @@
 // Listing the AI programs of an interface's folder.
-#include "dialogs/ai_programs.h"
+#include "ai/ai_programs.h"
 
 #include "ai/CAIPlayer.h"
 

@@ -1,0 +1,18 @@
+// The seats and the series the command line names, made for the game window.
+#pragma once
+
+#include "game/CommandLine.h"
+
+#include <memory>
+
+class CGameView;
+class CPlayer;
+
+// True when this build has the engine seat (engine:PATH).
+bool EngineSeatsAvailable();
+
+// The seat of one SEAT (each AI seat with the interface of its own folder).
+std::unique_ptr<CPlayer> CreateCommandLineSeat(const SeatArg& seat);
+
+// Starts the series of the command line in the view; false when it did not start.
+bool StartCommandLineSeries(CGameView& view, const CommandLine& line);

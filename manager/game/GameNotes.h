@@ -1,0 +1,17 @@
+// The texts the game flow writes into the status bar and the log beside its boxes: why
+// a seat was disqualified, an engine's message, the score at the end of a counted
+// series. UTF-8, no Qt.
+#pragma once
+
+#include "core/CPlayer.h"
+
+#include <string>
+
+// "Hráč X (mirdo) diskvalifikován: vypršel časový limit (limit 20 s)".
+std::string DisqualificationNote(int side, const std::string& name, const SeatFailure& failure);
+// The failure of an answer the board refused: off the board or on a taken square.
+SeatFailure RefusedSquare(int x, int y, bool onBoard);
+// "mirdo: <text>": a line a seat's program wants shown.
+std::string SeatMessageNote(const std::string& name, const std::string& text);
+// The one box at the end of a series of a fixed number of games.
+std::string SeriesEndText(int firstWins, int secondWins);

@@ -1,0 +1,125 @@
+// The command line: the table of good and bad lines, the New game values a line gives,
+// and the check that the named programs are there.
+#include <gtest/gtest.h>
+
+#include "ai/CAIPlayer.h"
+#include "common/TestEnvironment.h"
+#include "game/CommandLine.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LineCase {
+  std::vector<std::string> arguments;
+  const char* error;  // a part of the error, or "" for a good line
+};
+
+TEST(CommandLine, GoodAndBadLines) {
+  const LineCase cases[] = {
+      {{}, ""},
+      {{"--help"}, ""},
+      {{"--seat1", "person", "--seat2", "computer"}, ""},
+      {{"--seat1=person:Eva", "--seat2=ai:mirdo", "--games", "5", "--time-limit", "0", "--board", "15"}, ""},
+      {{"--seat1", "brain:x", "--seat2", "engine:/bin/engine"}, ""},
+      {{"--seat1", "person"}, "both --seat1 and --seat2"},
+      {{"--games", "3"}, "both --seat1 and --seat2"},
+      {{"--seat1", "robot", "--seat2", "person"}, "'robot' is not a seat"},
+      {{"--seat1", "computer:Deep", "--seat2", "person"}, "is not a seat"},
+      {{"--seat1", "ai:", "--seat2", "person"}, "ai:NAME needs the file name of a program in ai/"},
+      {{"--seat1", "brain:../x", "--seat2", "person"}, "in brains/"},
+      {{"--seat1", "ai:..", "--seat2", "person"}, "ai:NAME"},
+      {{"--seat1", "engine:", "--seat2", "person"}, "engine:PATH needs the path"},
+      {{"--seat1", "person", "--seat1", "person"}, "--seat1 is given twice"},
+      {{"--seat1", "person", "--seat2"}, "--seat2 needs a value"},
+      {{"--seat1", "person", "--seat2", "person", "--games", "0"}, "--games '0'"},
+      {{"--seat1", "person", "--seat2", "person", "--games", "x1"}, "--games 'x1'"},
+      {{"--seat1", "person", "--seat2", "person", "--board", "4"}, "a board size from 5 to 100"},
+      {{"--seat1", "person", "--seat2", "person", "--board", "101"}, "a board size from 5 to 100"},
+      {{"--seat1", "person", "--seat2", "person", "--time-limit", "-1"}, "--time-limit '-1'"},
+      {{"-platform", "offscreen"}, "unknown argument '-platform'"},
+      {{"seat1"}, "unknown argument 'seat1'"},
+  };
+  for (const LineCase& c : cases) {
+    std::string line;
+    for (const std::string& a : c.arguments) line += a + ' ';
+    SCOPED_TRACE(line);
+    const CommandLineResult result = ParseCommandLine(c.arguments);
+    if (*c.error == '\0')
+      EXPECT_EQ(result.error, "");
+    else
+      EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+  }
+}
+
+TEST(CommandLine, SeatsAndValuesOfAGoodLine) {
+  const CommandLine line = ParseCommandLine({"--seat1=person:Eva", "--seat2", "ai:mi rdo",
+                                             "--games", "5", "--time-limit", "7"}).line;
+  EXPECT_TRUE(line.series);
+  EXPECT_FALSE(line.help);
+  EXPECT_EQ(line.seat1.kind, SeatArgKind::Person);
+  EXPECT_EQ(line.seat1.name, "Eva");
+  EXPECT_EQ(line.seat2.kind, SeatArgKind::Ai);
+  EXPECT_EQ(line.seat2.name, "mi rdo");
+  const NewGameSettings s = SettingsFor(line);
+  EXPECT_EQ(s.kind1, PLAYER_HUMAN);
+  EXPECT_EQ(s.kind2, PLAYER_AI);
+  EXPECT_EQ(s.aiInterface, AI_INTERFACE_GOMOKU_CUP);
+  EXPECT_EQ(s.width, 20);
+  EXPECT_EQ(s.height, 20);
+  EXPECT_EQ(s.games, 5);
+  EXPECT_EQ(s.TimeLimit(), 7);
+  // The dialog's defaults for the rest.
+  EXPECT_EQ(s.startsRule, NewGameSettings().startsRule);
+
+  const CommandLine people = ParseCommandLine({"--seat1", "person", "--seat2", "person:"}).line;
+  EXPECT_EQ(SettingsFor(people).name1, "Hráč1");
+  EXPECT_EQ(SettingsFor(people).name2, "Hráč2");
+  EXPECT_EQ(SettingsFor(people).TimeLimit(), NO_TIME_LIMIT);
+  EXPECT_EQ(SettingsFor(people).games, 0);
+
+  const CommandLine brains = ParseCommandLine({"--seat1", "brain:b", "--seat2", "computer"}).line;
+  EXPECT_EQ(SettingsFor(brains).aiInterface, AI_INTERFACE_DRAVELIN);
+  EXPECT_EQ(SettingsFor(brains).width, 19);
+  EXPECT_EQ(SettingsFor(brains).name2, "CPU");
+  const CommandLine sized =
+      ParseCommandLine({"--seat1", "brain:b", "--seat2", "computer", "--board", "32"}).line;
+  EXPECT_EQ(SettingsFor(sized).height, 32);
+}
+
+TEST(CommandLine, ProgramsMustBeExecutableRegularFiles) {
+  TempWorkDir dir;
+  fs::create_directories("ai/folder");
+  fs::create_directory("brains");
+  for (const char* file : {"ai/prog", "ai/text", "brains/prog", "engine"})
+    std::ofstream(file) << "#!/bin/sh\n";
+  for (const char* file : {"ai/prog", "brains/prog", "engine"})
+    fs::permissions(file, fs::perms::owner_all);
+  const struct {
+    std::vector<std::string> seats;
+    const char* problem;
+  } cases[] = {
+      {{"ai:prog", "brain:prog"}, ""},
+      {{"engine:engine", "person"}, ""},
+      {{"ai:missing", "person"}, "ai/missing: No such file or directory"},
+      {{"ai:text", "person"}, "ai/text: not executable"},
+      {{"ai:folder", "person"}, "ai/folder: not a regular file"},
+      {{"person", "brain:missing"}, "brains/missing"},
+      {{"person", "engine:./nothing"}, "./nothing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seats[0] + " " + c.seats[1]);
+    const CommandLineResult parsed = ParseCommandLine({"--seat1", c.seats[0], "--seat2", c.seats[1]});
+    ASSERT_EQ(parsed.error, "");
+    const std::string problem = CheckSeatPrograms(parsed.line);
+    if (*c.problem == '\0')
+      EXPECT_EQ(problem, "");
+    else
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+  }
+}
+
+}  // namespace

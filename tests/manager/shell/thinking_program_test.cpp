@@ -1,0 +1,170 @@
+// The main window while an AI program thinks: the clocks tick and events are handled,
+// and "Zastavit sérii", a New game and closing the window each end the program and
+// the child it detached from its group. A disqualification's reason reaches the status
+// bar and the log, and a series of a counted number of games ends with its score.
+#include <gtest/gtest.h>
+
+#include "common/TestEnvironment.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QTimer>
+
+#include <fstream>
+#include <sstream>
+
+#include "../dialogs/support/dialog_script.h"
+#include "computer/CComputerPlayer.h"
+#include "core/CHumanPlayer.h"
+#include "dialogs/CNewGameDlg.h"
+#include "game/CGameView.h"
+#include "game/CMainFrame.h"
+#include "game/CommandLineSeats.h"
+#include "platform/ChildProcess.h"
+
+namespace {
+
+using F = CMainFrame;
+
+struct Pids {
+  long program = 0;
+  long child = 0;
+};
+
+class ThinkingProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BecomeChildSubreaper();
+    folder.AddFile("ai", "placeholder");
+    ASSERT_TRUE(QFile::copy(SCRIPTED_AI_PATH, "ai/scripted"));
+    QFile("ai/scripted").setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    frame.show();
+  }
+  static void Script(const std::string& script, const std::string& answer = {}) {
+    std::ofstream("script.txt", std::ios::binary) << script;
+    std::ofstream("answer.txt", std::ios::binary) << answer;
+  }
+  // The scripted program (first seat) against a person; the program sleeps.
+  void StartSleeper() {
+    Script("sleep");
+    NewGameSettings settings;
+    settings.kind1 = PLAYER_AI;
+    settings.name1 = "scripted";
+    ASSERT_TRUE(View().StartNewGame(settings));
+    ASSERT_TRUE(WaitUntil([] { return QFile::exists("pids.txt"); }));
+    std::istringstream(ReadFile("pids.txt")) >> pids.program >> pids.child;
+    ASSERT_GT(pids.child, 0);
+  }
+  void ExpectProgramEnded() {
+    EXPECT_TRUE(ProcessEnded(pids.program));
+    EXPECT_TRUE(ProcessEnded(pids.child));
+  }
+  CGameView& View() { return *frame.GameView(); }
+  std::string FirstTotal() {
+    for (const PanelText& t : View().PanelTexts())
+      if (t.pos == QPoint(450, 25)) return t.text.toStdString();
+    return "";
+  }
+
+  PlayFolder folder;
+  ScriptedBoxes boxes;
+  CMainFrame frame;
+  Pids pids;
+};
+
+TEST_F(ThinkingProgram, ClocksTickAndEventsAreHandledWhileItThinks) {
+  StartSleeper();
+  bool fired = false;
+  QTimer::singleShot(10, &frame, [&] { fired = true; });
+  EXPECT_TRUE(WaitUntil([&] { return fired; }));
+  // The program's clock counts the seconds it thinks.
+  EXPECT_TRUE(WaitUntil([&] { return FirstTotal() == "Čas:       00:00:02"; }, 30000)) << FirstTotal();
+  EXPECT_TRUE(View().Flow().IsRunning());
+  EXPECT_EQ(View().Flow().Current(), View().Flow().FirstSeat());
+  EXPECT_TRUE(View().BoardWnd().IsEmpty());
+  // A click is not the program's move.
+  QTest::mouseClick(&View().BoardWnd(), Qt::LeftButton, Qt::NoModifier, QPoint(11, 11));
+  EXPECT_TRUE(View().BoardWnd().IsEmpty());
+  EXPECT_TRUE(boxes.asked.empty());
+  frame.GameView()->OnStopSeries();
+  ExpectProgramEnded();
+}
+
+TEST_F(ThinkingProgram, StopSeriesEndsTheProgramAndTheSeriesWithoutAQuestion) {
+  StartSleeper();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  EXPECT_EQ(frame.Action(F::ID_GAME_STOP)->shortcut(), QKeySequence(Qt::Key_Escape));
+  QTest::keyClick(&frame, Qt::Key_Escape);
+  EXPECT_FALSE(View().Flow().IsRunning());
+  ExpectProgramEnded();
+  EXPECT_TRUE(boxes.asked.empty());
+  // The score stays; nothing more happens.
+  EXPECT_EQ(View().Flow().FirstSeat()->m_nWins + View().Flow().SecondSeat()->m_nWins, 0);
+  QTest::qWait(200);
+  EXPECT_TRUE(View().BoardWnd().IsEmpty());
+}
+
+TEST_F(ThinkingProgram, NewGameEndsTheProgramBeforeTheNewSeries) {
+  StartSleeper();
+  DriveModal<CNewGameDlg>(
+      &frame, [](CNewGameDlg* dlg) { ClickId(dlg, IDOK); },
+      [&] { frame.Action(F::ID_GAME_NEW)->trigger(); });
+  ExpectProgramEnded();
+  EXPECT_TRUE(View().Flow().IsRunning());
+  EXPECT_EQ(View().Flow().FirstSeat()->GetName(), "Hráč1");
+}
+
+// The window closes with another window of the manager open (as the chat window is):
+// the programs end and the application's loop ends.
+TEST_F(ThinkingProgram, ClosingTheWindowEndsTheProgramAndTheApplication) {
+  StartSleeper();
+  auto* other = new QDialog(&View());
+  other->show();
+  QTimer::singleShot(0, &frame, [&] { frame.Action(F::ID_APP_EXIT)->trigger(); });
+  // Should the loop not end, this ends it with another code.
+  QTimer watchdog;
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  watchdog.start(60000);
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  ExpectProgramEnded();
+  EXPECT_FALSE(View().Flow().IsRunning());
+}
+
+TEST_F(ThinkingProgram, DisqualificationReasonGoesToTheStatusBarAndTheLog) {
+  Script("quiet 3");
+  View().OnToggleLog();
+  NewGameSettings settings;
+  settings.kind2 = PLAYER_AI;
+  settings.name2 = "scripted";
+  ASSERT_TRUE(View().StartNewGame(settings));
+  const std::string log = View().BoardWnd().Log().FileName();
+  QTest::mouseClick(&View().BoardWnd(), Qt::LeftButton, Qt::NoModifier, QPoint(11, 11));
+  ASSERT_TRUE(WaitUntil([&] { return !View().Flow().IsRunning(); }));
+  const std::string reason = "Hráč O (scripted) diskvalifikován: program havaroval (návratový kód 3)";
+  EXPECT_EQ(frame.StatusText().toStdString(), reason);
+  EXPECT_EQ(ReadFile(log), "  1. x [00,00] \r\n" + reason + " \r\n");
+  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{
+                               "Chyba pri cteni tah.dat",
+                               "Hrac O byl diskvalifikovan.X vyhral chcete hrat dalsi hru ?"}));
+}
+
+TEST_F(ThinkingProgram, CountedSeriesPlaysOnWithoutAskingAndEndsWithTheScore) {
+  const CommandLineResult parsed =
+      ParseCommandLine({"--seat1", "computer", "--seat2", "computer", "--games", "3"});
+  ASSERT_EQ(parsed.error, "");
+  ASSERT_TRUE(StartCommandLineSeries(View(), parsed.line));
+  ASSERT_TRUE(WaitUntil([&] { return !View().Flow().IsRunning(); }));
+  const CPlayer* first = View().Flow().FirstSeat();
+  const CPlayer* second = View().Flow().SecondSeat();
+  EXPECT_EQ(first->m_nWins + second->m_nWins, 3);
+  // No question; a full board may have been cleared on the way; the score comes last.
+  ASSERT_FALSE(boxes.asked.empty());
+  for (const MessageRequest& box : boxes.asked) EXPECT_EQ(box.buttons, MsgButtons::Ok) << box.text;
+  for (std::size_t i = 0; i + 1 < boxes.asked.size(); ++i)
+    EXPECT_EQ(boxes.asked[i].text.rfind("Hraci pole je plne", 0), 0u) << boxes.asked[i].text;
+  EXPECT_EQ(boxes.asked.back().text, "Konec série. Stav série: " + std::to_string(first->m_nWins) +
+                                         " : " + std::to_string(second->m_nWins));
+}
+
+}  // namespace
