@@ -11,6 +11,7 @@
 #include "net/CChatDlg.h"
 #include "net/CIPAddressDlg.h"
 #include "net/CNetSession.h"
+#include "net/CNetworkPlayer.h"
 #include "platform/MessageBox.h"
 #include "platform/QuitRequest.h"
 #include "platform/WindowMessages.h"
@@ -170,7 +171,12 @@ bool CGameView::BeginGames(const NewGameSettings& settings, const ShownGame* fro
 }
 
 bool CGameView::CanTakeBack() const {
-  return !m_bNetworkGame && !m_shown && m_flow.CanTakeBack();
+  // The peer's board would keep the stone: no take-back with a network seat.
+  const auto network = [](const CPlayer* seat) {
+    return dynamic_cast<const CNetworkPlayer*>(seat) != nullptr;
+  };
+  return !m_bNetworkGame && !m_shown && !network(m_flow.FirstSeat()) &&
+         !network(m_flow.SecondSeat()) && m_flow.CanTakeBack();
 }
 
 void CGameView::OnTakeBack() {
