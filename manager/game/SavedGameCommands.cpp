@@ -108,14 +108,13 @@ bool CGameView::OpenGameText(const std::string& text, const QString& source) {
   StopClockTimer();
   m_flow.EndSeats();
   m_bNetworkGame = false;
-  ShownGame shown{records.front(), {}};
-  const GameRecord& record = shown.record;
+  m_shown = ShownGame{std::move(records.front()), {}};
+  const GameRecord& record = m_shown->record;
   for (std::size_t i = 0; i < record.moves.size(); ++i) {
     const bool xMoves = (i % 2 == 0) == record.xFirst;
-    shown.moves.push_back({record.moves[i].x, record.moves[i].y, xMoves ? SIDE_X : SIDE_O,
-                           static_cast<std::int32_t>(i + 1)});
+    m_shown->moves.push_back({record.moves[i].x, record.moves[i].y, xMoves ? SIDE_X : SIDE_O,
+                              static_cast<std::int32_t>(i + 1)});
   }
-  m_shown = std::move(shown);
   m_wndBoard->SetSize(record.width, record.height);
   LayOut();
   m_wndBoard->Clear();
