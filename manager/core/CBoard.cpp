@@ -88,6 +88,16 @@ bool CBoard::PlaceStone(int x, int y, int side) {
   return true;
 }
 
+bool CBoard::RemoveLastStone() {
+  if (m_moves.empty()) return false;
+  const MoveRecord record = m_moves.back();
+  m_moves.pop_back();
+  m_cells[record.x][record.y] = CELL_EMPTY;
+  --m_nStones;
+  OnStoneRemoved(record);
+  return true;
+}
+
 bool CBoard::CheckFive(int side) {
   FiveSquares five;
   if (!FindFive(side, &five)) return false;
@@ -141,5 +151,7 @@ bool CBoard::FindFive(int side, FiveSquares* five) const {
 }
 
 void CBoard::OnStonePlaced(const MoveRecord&) {}
+
+void CBoard::OnStoneRemoved(const MoveRecord&) {}
 
 void CBoard::OnFiveFound(const FiveSquares&) {}

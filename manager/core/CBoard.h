@@ -59,6 +59,8 @@ class CBoard {
   // Puts a stone of side on (x, y); false (and nothing changes) when the square
   // is outside the board or taken.
   bool PlaceStone(int x, int y, int side);
+  // Takes the last stone placed off the board (a take-back); false on an empty board.
+  bool RemoveLastStone();
 
   // True when side has five in a row; the run found first is reported through
   // OnFiveFound.
@@ -70,6 +72,8 @@ class CBoard {
  protected:
   // Called by PlaceStone after the stone is stored.
   virtual void OnStonePlaced(const MoveRecord& record);
+  // Called by RemoveLastStone once the stone is gone.
+  virtual void OnStoneRemoved(const MoveRecord& record);
   // Called by CheckFive with the run it found.
   virtual void OnFiveFound(const FiveSquares& five);
 

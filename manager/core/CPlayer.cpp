@@ -11,6 +11,8 @@ void CPlayer::CancelTurn() {}
 
 bool CPlayer::AcceptMove(int, int, int) { return false; }
 
+void CPlayer::TakeBack(const CBoard&) {}
+
 void CPlayer::NewGame() {}
 
 void CPlayer::EndSeries() {}

@@ -83,6 +83,10 @@ class CPlayer {
   // A move from outside (source MOVE_FROM_CLICK or MOVE_FROM_NETWORK) for the seat
   // to move: true when it is this seat's move.
   virtual bool AcceptMove(int source, int x, int y);
+  // Stones were taken back from board (its Moves() are the game as it stands now); the
+  // seat is not thinking. A seat that keeps its own copy of the position (an engine)
+  // brings it in step before its next answer.
+  virtual void TakeBack(const CBoard& board);
   // A new game of the series starts (an engine is told at its next turn).
   virtual void NewGame();
   // The series is over: a long-lived program is asked to end and then ended.

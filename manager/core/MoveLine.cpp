@@ -9,3 +9,10 @@ std::string FormatMoveLine(const MoveRecord& record) {
                 record.side == SIDE_O ? 'o' : 'x', record.x, record.y);
   return text;
 }
+
+std::string FormatMoveListLine(const MoveRecord& record, int ms) {
+  char time[32];
+  const int tenths = ms < 0 ? 0 : ms / 100;
+  std::snprintf(time, sizeof time, "  %d,%d s", tenths / 10, tenths % 10);
+  return FormatMoveLine(record) + time;
+}

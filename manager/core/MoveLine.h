@@ -7,3 +7,7 @@
 #include <string>
 
 std::string FormatMoveLine(const MoveRecord& record);
+
+// The move list's line: the log's text and the time the seat took, "  1,2 s"
+// (tenths of a second, rounded down).
+std::string FormatMoveListLine(const MoveRecord& record, int ms);

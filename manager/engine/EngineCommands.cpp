@@ -68,6 +68,10 @@ std::string PositionCommand(const std::vector<MoveRecord>& moves,
   for (std::size_t i = 0; knownIsPrefix && i < known.size(); ++i)
     knownIsPrefix = SameStone(known[i], moves[i]);
   if (knownIsPrefix && moves.back().side != side) return "TURN " + SquareText(moves.back()) + '\n';
+  return BoardCommand(moves, side);
+}
+
+std::string BoardCommand(const std::vector<MoveRecord>& moves, int side) {
   std::string command = "BOARD\n";
   for (const MoveRecord& m : moves) command += SquareText(m) + (m.side == side ? ",1\n" : ",2\n");
   return command + "DONE\n";

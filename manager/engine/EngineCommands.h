@@ -26,6 +26,8 @@ std::string TimeLeftInfo(const TurnLimits& limits);
 // known must be empty when moves is (a fresh game is started first).
 std::string PositionCommand(const std::vector<MoveRecord>& moves,
                             const std::vector<MoveRecord>& known, int side);
+// BOARD ... DONE with every stone of moves, whatever the engine knows (after a take-back).
+std::string BoardCommand(const std::vector<MoveRecord>& moves, int side);
 
 // Reads a move answer "x,y" (spaces around the numbers allowed); false for anything else.
 bool ParseSquare(const std::string& line, int* x, int* y);

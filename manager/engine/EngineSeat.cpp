@@ -74,7 +74,13 @@ void EngineSeat::Proceed() {
     moveMs = moveMs == NO_TIME_LIMIT ? m_limits.timeLeftMs : std::min(moveMs, m_limits.timeLeftMs);
   m_step = Step::Moving;
   m_session.Send(TimeLeftInfo(m_limits));
-  m_session.Ask(PositionCommand(moves, m_known, m_nSide),
+  // After a take-back the engine is handed the whole position, even where the stones it
+  // knows would look like a prefix of the board: BOARD is what every engine understands
+  // (TAKEBACK is optional), and one command brings it back from any number of stones.
+  const std::string position = m_outOfStep && !moves.empty() ? BoardCommand(moves, m_nSide)
+                                                             : PositionCommand(moves, m_known, m_nSide);
+  m_outOfStep = false;
+  m_session.Ask(position,
                 moveMs == NO_TIME_LIMIT ? NO_TIME_LIMIT : std::max(0, moveMs) + kToleranceMs);
 }
 
@@ -185,6 +191,8 @@ void EngineSeat::CancelTurn() {
   m_gameStarted = false;
   m_session.Kill();
 }
+
+void EngineSeat::TakeBack(const CBoard&) { m_outOfStep = true; }
 
 void EngineSeat::NewGame() {
   m_newGame = true;

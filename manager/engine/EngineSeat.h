@@ -42,6 +42,8 @@ class EngineSeat : public CPlayer {
   bool IsAutomatic() const override { return true; }
   void StartTurn(const CBoard& board, int side, const TurnLimits& limits) override;
   void CancelTurn() override;
+  // The engine's position is no longer the board's: its next move is asked with BOARD.
+  void TakeBack(const CBoard& board) override;
   void NewGame() override;
   void EndSeries() override;
 
@@ -77,6 +79,7 @@ class EngineSeat : public CPlayer {
   int m_width = 0;             // the board size the engine was started with
   int m_height = 0;
   std::vector<MoveRecord> m_known;  // the stones the engine knows, in its order
+  bool m_outOfStep = false;         // stones were taken back since the engine last moved
 
   bool m_turnActive = false;
   unsigned m_turn = 0;  // counts turns; a queued report of an older turn is dropped

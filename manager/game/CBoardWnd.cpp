@@ -75,6 +75,12 @@ void CBoardWnd::OnStonePlaced(const MoveRecord& record) {
   }
 }
 
+// The square is empty again, and the stone before it takes the last stone's mark.
+void CBoardWnd::OnStoneRemoved(const MoveRecord& record) {
+  RepaintSquare(Square{record.x, record.y});
+  if (!Moves().empty()) RepaintSquare(Square{Moves().back().x, Moves().back().y});
+}
+
 void CBoardWnd::OnFiveFound(const FiveSquares& five) {
   m_framed = five;
   for (const Square& s : five) RepaintSquare(s);

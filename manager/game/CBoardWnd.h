@@ -61,6 +61,7 @@ class CBoardWnd : public QWidget, public CBoard {
 
  protected:
   void OnStonePlaced(const MoveRecord& record) override;
+  void OnStoneRemoved(const MoveRecord& record) override;
   void OnFiveFound(const FiveSquares& five) override;
 
   void paintEvent(QPaintEvent* event) override;

@@ -4,7 +4,9 @@
 #include "game/CGameFlow.h"
 
 #include "game/GameNotes.h"
+#include "match/GameDriver.h"
 #include "platform/MessageBox.h"
+#include "platform/Tick.h"
 
 #include <climits>
 #include <cstdlib>
@@ -68,7 +70,54 @@ void CGameFlow::BeginSeries() {
   m_pCurrent->m_clock.Start();
   ZeroAverages();
   m_nGamesPlayed = 0;
+  m_moveMs.clear();
+  m_result = {};
   m_bRunning = true;
+}
+
+void CGameFlow::BeginSeriesFrom(std::vector<int> moveMs) {
+  BeginSeries();
+  const std::vector<MoveRecord>& moves = m_board.Moves();
+  m_moveMs = std::move(moveMs);
+  m_moveMs.resize(moves.size());
+  if (!moves.empty() && moves.back().side == SIDE_X) {
+    m_pFirst->m_clock.Reset();
+    m_pCurrent = m_pStarter = m_pSecond.get();
+    m_pCurrent->m_clock.Start();
+  }
+  CountMoves();
+}
+
+void CGameFlow::CountMoves() {
+  m_pFirst->m_nMoves = m_pSecond->m_nMoves = 0;
+  for (const MoveRecord& move : m_board.Moves()) ++SeatOfSide(move.side)->m_nMoves;
+}
+
+bool CGameFlow::CanTakeBack() const {
+  return m_bRunning && !m_bAsking && !m_board.Moves().empty() &&
+         (!m_pFirst->IsAutomatic() || !m_pSecond->IsAutomatic());
+}
+
+void CGameFlow::TakeBack() {
+  if (!CanTakeBack()) return;
+  CancelThinking();
+  m_pCurrent->m_clock.Stop();
+  do {
+    m_pCurrent = SeatOfSide(m_board.Moves().back().side);
+    m_board.RemoveLastStone();
+    m_moveMs.pop_back();
+  } while (m_pCurrent->IsAutomatic() && !m_board.Moves().empty());
+  m_pCurrent->m_clock.Resume();
+  CountMoves();
+  for (CPlayer* seat : {m_pFirst.get(), m_pSecond.get()}) {
+    seat->m_nAverageMs = seat->m_nMoves == 0 ? 0 : seat->m_clock.Elapsed() / static_cast<std::uint32_t>(seat->m_nMoves);
+    seat->TakeBack(m_board);
+  }
+  m_view.MovesTakenBack();
+  m_view.PaintMoveTimes();
+  m_view.PaintTurnMarker();
+  // With the board empty an automatic seat may be to move: it starts again.
+  StartCurrentTurn();
 }
 
 bool CGameFlow::OnBoardClick(int x, int y) {
@@ -85,7 +134,7 @@ void CGameFlow::ProcessMove(int x, int y) {
 void CGameFlow::Disqualify() {
   if (!m_bRunning || m_bAsking) return;
   CancelThinking();
-  Disqualify(SeatFailure{});
+  Disqualify(SeatFailure{}, "disqualified");
 }
 
 void CGameFlow::StopSeries() {
@@ -107,7 +156,7 @@ void CGameFlow::OnSeatMove(CPlayer& seat, int x, int y) {
     case MoveOutcome::Refused:
       // An automatic seat whose answer the board refuses would leave nobody to ask
       // again: it has failed like a seat that gave no answer.
-      Disqualify(RefusedSquare(x, y, onBoard));
+      Disqualify(RefusedSquare(x, y, onBoard), GameReasonName(GameReason::Illegal));
       break;
     case MoveOutcome::SeriesEnded:
       break;
@@ -117,7 +166,7 @@ void CGameFlow::OnSeatMove(CPlayer& seat, int x, int y) {
 void CGameFlow::OnSeatFailed(CPlayer& seat, const SeatFailure& failure) {
   if (!IsThinking(seat)) return;
   m_pThinking = nullptr;
-  Disqualify(failure);
+  Disqualify(failure, GameReasonName(ReasonOfFault(failure.fault)));
 }
 
 void CGameFlow::OnSeatMessage(CPlayer& seat, const std::string& text) {
@@ -129,10 +178,16 @@ CGameFlow::MoveOutcome CGameFlow::PlayMove(int x, int y) {
   CPlayer* mover = m_pCurrent;
   CPlayer* opponent = Opponent(mover);
   const int side = SideOf(mover);
-  if (!m_board.PlaceStone(x, y, side)) return MoveOutcome::Refused;
+  // The time is known before the stone lands, so the move list's line can show it.
+  m_moveMs.push_back(static_cast<int>(TickCount() - m_nTurnTick));
+  if (!m_board.PlaceStone(x, y, side)) {
+    m_moveMs.pop_back();
+    return MoveOutcome::Refused;
+  }
   m_pThinking = nullptr;
 
   if (m_board.CheckFive(side)) {
+    m_result = {side, "five", {}};
     ++mover->m_nWins;
     m_view.PaintStatusPanel();
     const char* question = side == SIDE_X ? "X vyhral .Chcete hrat dalsi hru ?"
@@ -151,6 +206,7 @@ CGameFlow::MoveOutcome CGameFlow::PlayMove(int x, int y) {
       ShowMessage(side == SIDE_O ? "Hraci pole je plne.Restart" : "Hraci pole je plneno.Restart");
     }
     m_board.Clear();
+    m_moveMs.clear();
     m_view.RedrawBoard();
     m_pFirst->m_nMoves = m_pSecond->m_nMoves = 0;
     ZeroAverages();
@@ -167,10 +223,11 @@ CGameFlow::MoveOutcome CGameFlow::PlayMove(int x, int y) {
   return MoveOutcome::TurnHanded;
 }
 
-void CGameFlow::Disqualify(const SeatFailure& failure) {
+void CGameFlow::Disqualify(const SeatFailure& failure, const std::string& reason) {
   CPlayer* failed = m_pCurrent;
   CPlayer* winner = Opponent(failed);
   const int side = SideOf(failed);
+  m_result = {SideOf(winner), reason, failure.detail};
   m_view.ShowGameNote(DisqualificationNote(side, failed->GetName(), failure));
   if (!failure.boxText.empty()) {
     AskingScope asking(m_bAsking);
@@ -212,6 +269,7 @@ bool CGameFlow::PlayOn(const char* question, const char* caption) {
 void CGameFlow::StartCurrentTurn() {
   if (!m_bRunning) return;
   m_pThinking = m_pCurrent;
+  m_nTurnTick = TickCount();
   m_pCurrent->StartTurn(m_board, SideOf(m_pCurrent), Limits());
 }
 
@@ -242,6 +300,8 @@ CPlayer* CGameFlow::ChooseStarter(CPlayer* loser) const {
 
 void CGameFlow::ClearForNextGame() {
   m_board.Clear();
+  m_moveMs.clear();
+  m_result = {};
   m_view.RedrawBoard();
   m_view.ClearMoveList();
   m_pFirst->NewGame();

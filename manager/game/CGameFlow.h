@@ -8,8 +8,10 @@
 #include "core/CBoard.h"
 #include "core/CPlayer.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Who starts the next game of a series (the New game dialog's radio index).
 enum StartsRule { STARTS_FIRST = 0, STARTS_ALTERNATE = 1, STARTS_LOSER = 2, STARTS_RANDOM = 3 };
@@ -24,6 +26,8 @@ class IGameFlowView {
   // The board was cleared: draw it anew.
   virtual void RedrawBoard() = 0;
   virtual void ClearMoveList() = 0;
+  // Stones were taken back: the board and the move list show the game as it stands.
+  virtual void MovesTakenBack() = 0;
   // The series has ended: stop the clocks' timer, close the log.
   virtual void SeriesEnded() = 0;
   // A line about the game for the status bar and, when logging, the log: why a seat
@@ -50,6 +54,9 @@ class CGameFlow : private ISeatEvents {
 
   // The first game of a series: the first seat starts, its clock starts.
   void BeginSeries();
+  // The first game of a series continues the position on the board (each stone's time
+  // in moveMs): the side that did not place the last stone is to move.
+  void BeginSeriesFrom(std::vector<int> moveMs);
   // Hands the turn to the seat to move; an automatic seat starts thinking.
   void LetCurrentMove() { StartCurrentTurn(); }
 
@@ -60,6 +67,13 @@ class CGameFlow : private ISeatEvents {
   void ProcessMove(int x, int y);
   // The seat to move has failed: the opponent wins the game.
   void Disqualify();
+  // True when a take-back is possible: a game runs, no box of the flow is open, a
+  // stone stands and a person (a seat that is not automatic) plays.
+  bool CanTakeBack() const;
+  // "Vrátit tah": a seat thinking is stopped, the last stone goes, and while an
+  // automatic seat would then be to move its stone before goes too, so that the person
+  // is to move again. Both seats hear of it (TakeBack), the clocks' move counts follow.
+  void TakeBack();
   // "Zastavit sérii": the series ends now, as answering No to the next-game question
   // would; a seat thinking is stopped.
   void StopSeries();
@@ -75,6 +89,15 @@ class CGameFlow : private ISeatEvents {
   int StartsRuleValue() const { return m_nStartsRule; }
   int TimeLimit() const { return m_nTimeLimit; }
   int Games() const { return m_nGames; }
+  // The time each stone on the board took its seat, in milliseconds, in the order played.
+  const std::vector<int>& MoveTimes() const { return m_moveMs; }
+  // How the last game ended, while its board still stands (Unfinished otherwise).
+  struct Result {
+    int winnerSide = 0;  // SIDE_X, SIDE_O, or 0 while the game is unfinished
+    std::string reason;  // "five", or the loser's fault ("time", "crash", ...)
+    std::string detail;
+  };
+  const Result& LastResult() const { return m_result; }
   // SIDE_O for the second seat, SIDE_X otherwise.
   int SideOf(const CPlayer* seat) const { return seat == m_pSecond.get() ? SIDE_O : SIDE_X; }
 
@@ -89,7 +112,9 @@ class CGameFlow : private ISeatEvents {
 
   CPlayer* Opponent(const CPlayer* seat) const;
   MoveOutcome PlayMove(int x, int y);
-  void Disqualify(const SeatFailure& failure);
+  void Disqualify(const SeatFailure& failure, const std::string& reason);
+  CPlayer* SeatOfSide(int side) const { return side == SIDE_O ? m_pSecond.get() : m_pFirst.get(); }
+  void CountMoves();
   // After a game's result: true when the next game is to start (asked, or counted).
   bool PlayOn(const char* question, const char* caption);
   void StartCurrentTurn();
@@ -116,4 +141,7 @@ class CGameFlow : private ISeatEvents {
   int m_nTimeLimit = NO_TIME_LIMIT;
   int m_nGames = 0;
   int m_nGamesPlayed = 0;
+  std::uint32_t m_nTurnTick = 0;  // when the turn of the seat to move was started
+  std::vector<int> m_moveMs;      // parallel to the board's Moves()
+  Result m_result;
 };

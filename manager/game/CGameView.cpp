@@ -11,6 +11,7 @@
 #include "net/CChatDlg.h"
 #include "net/CIPAddressDlg.h"
 #include "net/CNetSession.h"
+#include "net/CNetworkPlayer.h"
 #include "platform/MessageBox.h"
 #include "platform/QuitRequest.h"
 #include "platform/WindowMessages.h"
@@ -70,6 +71,9 @@ CGameView::CGameView(QWidget* parent)
   // does not lay every line out again for each stone of a long game.
   m_wndMoveList->setUniformItemSizes(true);
   m_wndMoveList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The arrow keys step through a saved game shown, wherever the focus is in the pane.
+  setFocusPolicy(Qt::StrongFocus);
+  m_wndMoveList->installEventFilter(this);
   LayOut();
 }
 
@@ -113,6 +117,7 @@ void CGameView::ReplaceSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPl
   m_flow.SetTimeLimit(settings.TimeLimit());
   m_flow.SetGames(settings.games);
   UpdateHoverHighlight();
+  emit CommandsChanged();
 }
 
 void CGameView::Shutdown() {
@@ -121,8 +126,12 @@ void CGameView::Shutdown() {
   m_pNet->Close();
 }
 
-bool CGameView::BeginGames(const NewGameSettings& settings) {
-  m_wndBoard->SetSize(settings.width, settings.height);
+bool CGameView::BeginGames(const NewGameSettings& settings, const ShownGame* from, int stones) {
+  if (from != nullptr)
+    m_wndBoard->SetSize(from->record.width, from->record.height);
+  else
+    m_wndBoard->SetSize(settings.width, settings.height);
+  m_shown.reset();
   LayOut();
   m_wndBoard->Clear();
   m_wndMoveList->clear();
@@ -136,7 +145,19 @@ bool CGameView::BeginGames(const NewGameSettings& settings) {
     }
   }
 
-  m_flow.BeginSeries();
+  if (from != nullptr) {
+    // The position's stones go into the log like played ones; their times follow.
+    std::vector<int> times;
+    for (int i = 0; i < stones; ++i) {
+      const MoveRecord& stone = from->moves[static_cast<std::size_t>(i)];
+      m_wndBoard->PlaceStone(stone.x, stone.y, stone.side);
+      times.push_back(from->record.moves[static_cast<std::size_t>(i)].ms);
+    }
+    m_flow.BeginSeriesFrom(std::move(times));
+    FillMoveList(m_wndBoard->Moves(), m_flow.MoveTimes());
+  } else {
+    m_flow.BeginSeries();
+  }
   UpdateHoverHighlight();
   m_wndBoard->RedrawNow();
   StartClockTimer();
@@ -144,8 +165,28 @@ bool CGameView::BeginGames(const NewGameSettings& settings) {
   repaint();
 
   std::srand(static_cast<unsigned>(std::time(nullptr)));
+  emit CommandsChanged();
   m_flow.LetCurrentMove();
   return true;
+}
+
+bool CGameView::CanTakeBack() const {
+  // The peer's board would keep the stone: no take-back with a network seat.
+  const auto network = [](const CPlayer* seat) {
+    return dynamic_cast<const CNetworkPlayer*>(seat) != nullptr;
+  };
+  return !m_bNetworkGame && !m_shown && !network(m_flow.FirstSeat()) &&
+         !network(m_flow.SecondSeat()) && m_flow.CanTakeBack();
+}
+
+void CGameView::OnTakeBack() {
+  if (CanTakeBack()) m_flow.TakeBack();
+}
+
+void CGameView::MovesTakenBack() {
+  FillMoveList(m_wndBoard->Moves(), m_flow.MoveTimes());
+  m_wndBoard->RedrawNow();
+  emit CommandsChanged();
 }
 
 // A local move goes to the peer whether or not the board took it: the peer's
@@ -167,17 +208,27 @@ bool CGameView::event(QEvent* event) {
   }
   if (event->type() == WM_STONE_PLACED) {
     if (auto* placed = dynamic_cast<CStonePlacedEvent*>(event)) {
-      AddMoveLine(placed->Record());
+      // A saved game shown keeps its whole move list while its stones come and go.
+      if (!m_shown) {
+        const std::vector<int>& times = m_flow.MoveTimes();
+        const auto index = static_cast<std::size_t>(placed->Record().number - 1);
+        AddMoveLine(placed->Record(), index < times.size() ? times[index] : 0);
+      }
       return true;
     }
   }
   return QWidget::event(event);
 }
 
-void CGameView::AddMoveLine(const MoveRecord& record) {
-  auto* item = new QListWidgetItem(Utf8(FormatMoveLine(record)));
+void CGameView::AddMoveLine(const MoveRecord& record, int ms) {
+  auto* item = new QListWidgetItem(Utf8(FormatMoveListLine(record, ms)));
   m_wndMoveList->addItem(item);  // the list sorts: the item lands where it belongs
   m_wndMoveList->setCurrentItem(item);
+}
+
+void CGameView::FillMoveList(const std::vector<MoveRecord>& moves, const std::vector<int>& ms) {
+  m_wndMoveList->clear();
+  for (std::size_t i = 0; i < moves.size(); ++i) AddMoveLine(moves[i], i < ms.size() ? ms[i] : 0);
 }
 
 std::vector<PanelText> CGameView::PanelTexts() const {
@@ -237,6 +288,7 @@ void CGameView::PaintStatusPanel() { RepaintPanel(panel::WHOLE); }
 void CGameView::PaintTurnMarker() {
   RepaintPanel(panel::TURN_MARKER);
   UpdateHoverHighlight();
+  emit CommandsChanged();
 }
 
 void CGameView::PaintMoveTimes() {
@@ -277,6 +329,7 @@ void CGameView::SeriesEnded() {
   StopClockTimer();
   UpdateHoverHighlight();
   m_wndBoard->Log().Close();
+  emit CommandsChanged();
 }
 
 void CGameView::ShowGameNote(const std::string& text) {

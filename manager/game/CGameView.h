@@ -7,10 +7,12 @@
 #include "game/CBoardWnd.h"
 #include "game/CGameFlow.h"
 #include "game/NewGameSettings.h"
+#include "records/GameRecord.h"
 
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class CNetSession;
@@ -25,6 +27,11 @@ struct PanelText {
 
 class CGameView : public QWidget, private IGameFlowView {
   Q_OBJECT
+ signals:
+  // What the game commands may do has changed (a game started, ended, a stone was
+  // played or taken back, a saved game is shown): the frame updates its actions.
+  void CommandsChanged();
+
  public:
   static constexpr int ID_MOVE_LIST = 100;
   static constexpr int TIMER_CLOCKS = 1;
@@ -34,6 +41,35 @@ class CGameView : public QWidget, private IGameFlowView {
 
   // Command 32771 "Nová hra": the New game dialog, then a new series.
   void OnNewGame();
+  // "Vrátit tah" (Ctrl+Z): takes back the last move, and the automatic seat's answer
+  // before it, so that the person is to move again (see CGameFlow::TakeBack).
+  void OnTakeBack();
+  // True while "Vrátit tah" can act: a game runs here without a network seat, a person
+  // plays, the board has a stone and no saved game is shown.
+  bool CanTakeBack() const;
+  // "Uložit partii…" (Ctrl+S): the game on the board (or the saved game shown) as one
+  // game record, to a file the user chooses.
+  void OnSaveGame();
+  bool CanSaveGame() const;
+  // The record of the game on the board: players, kinds, moves and times, result.
+  GameRecord CurrentRecord() const;
+  // "Otevřít partii…" (Ctrl+O): a file of game records chosen by the user; its first
+  // game is shown (see OpenGameText).
+  void OnOpenGame();
+  // Shows the first game of text (a file's content, named by source in messages): its
+  // final position and move list, the running series ended. A damaged record is a box
+  // naming its line, and nothing changes. True when the game is shown.
+  bool OpenGameText(const std::string& text, const QString& source);
+  // A saved game is shown (and not played): Left/Right/Home/End step through it.
+  bool IsShowingRecord() const { return m_shown.has_value(); }
+  int ShownStep() const { return m_nShownStep; }
+  // Shows the position after the first step moves of the saved game.
+  void ShowStep(int step);
+  // "Pokračovat odsud": the New game dialog, then a series from the position shown.
+  void OnContinueFromShown();
+  // A series with the seats of settings from the position shown (its board size); the
+  // first seat plays X. False (with a box for a network seat) when none started.
+  bool ContinueFromShown(const NewGameSettings& settings);
   // "Zastavit sérii" (Esc): the running series ends now, a program thinking is ended.
   void OnStopSeries() { m_flow.StopSeries(); }
   // The window closes: every program and engine of the seats ends, and the network
@@ -81,6 +117,8 @@ class CGameView : public QWidget, private IGameFlowView {
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
 
  private:
@@ -90,6 +128,7 @@ class CGameView : public QWidget, private IGameFlowView {
   void PaintMoveTimes() override;
   void RedrawBoard() override;
   void ClearMoveList() override;
+  void MovesTakenBack() override;
   void SeriesEnded() override;
   void ShowGameNote(const std::string& text) override;
 
@@ -101,10 +140,22 @@ class CGameView : public QWidget, private IGameFlowView {
   void UpdateHoverHighlight();
   void StartClockTimer();
   void StopClockTimer();
-  void AddMoveLine(const MoveRecord& record);
+  void AddMoveLine(const MoveRecord& record, int ms);
+  // The move list anew: the stones of moves with their times.
+  void FillMoveList(const std::vector<MoveRecord>& moves, const std::vector<int>& ms);
+  // Left, Right, Home and End while a saved game is shown; false for other keys.
+  bool StepKey(int key);
+  // The New game dialog's values after OK, or none when it was cancelled.
+  std::optional<NewGameSettings> AskNewGameSettings();
   void ReplaceSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second,
                     const NewGameSettings& settings);
-  bool BeginGames(const NewGameSettings& settings);
+  // The saved game shown: its record and its stones as the board places them.
+  struct ShownGame {
+    GameRecord record;
+    std::vector<MoveRecord> moves;
+  };
+  // from: the position the first game continues (its size replaces the settings').
+  bool BeginGames(const NewGameSettings& settings, const ShownGame* from = nullptr, int stones = 0);
 
   CBoardWnd* m_wndBoard;
   QListWidget* m_wndMoveList;
@@ -115,4 +166,6 @@ class CGameView : public QWidget, private IGameFlowView {
   bool m_bLogEnabled = false;
   int m_nTimerId = 0;
   int m_nPanelShift = 0;
+  std::optional<ShownGame> m_shown;  // the saved game shown, while it is shown
+  int m_nShownStep = 0;
 };

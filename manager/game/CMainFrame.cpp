@@ -40,6 +40,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(m_pView);
   // The keyboard focus that reaches the frame goes on to the game window.
   setFocusProxy(m_pView);
+  connect(m_pView, &CGameView::CommandsChanged, this, &CMainFrame::UpdateGameCommands);
+  UpdateGameCommands();
   ShowMoveNumbers(RememberedBool(QSettings(), kMoveNumbersKey, false));
 
   move(10, 10);
@@ -72,6 +74,25 @@ void CMainFrame::CreateMenu() {
   stop->setShortcut(QKeySequence(Qt::Key_Escape));
   game->addAction(stop);
   connect(stop, &QAction::triggered, this, [this] { m_pView->OnStopSeries(); });
+
+  QAction* takeBack = AddCommand(ID_GAME_TAKEBACK, QStringLiteral("Vrátit tah"));
+  takeBack->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  game->addAction(takeBack);
+  connect(takeBack, &QAction::triggered, this, [this] { m_pView->OnTakeBack(); });
+
+  game->addSeparator();
+  QAction* save = AddCommand(ID_GAME_SAVE, QStringLiteral("Uložit partii…"));
+  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  game->addAction(save);
+  connect(save, &QAction::triggered, this, [this] { m_pView->OnSaveGame(); });
+  QAction* open = AddCommand(ID_GAME_OPEN, QStringLiteral("Otevřít partii…"));
+  open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  game->addAction(open);
+  connect(open, &QAction::triggered, this, [this] { m_pView->OnOpenGame(); });
+  QAction* resume = AddCommand(ID_GAME_CONTINUE, QStringLiteral("Pokračovat odsud"));
+  game->addAction(resume);
+  connect(resume, &QAction::triggered, this, [this] { m_pView->OnContinueFromShown(); });
+  game->addSeparator();
 
   QAction* log = AddCommand(ID_GAME_LOG, QStringLiteral("Logovat"));
   log->setCheckable(true);
@@ -169,6 +190,12 @@ void CMainFrame::ShowMoveNumbers(bool shown) {
   m_pView->BoardWnd().SetMoveNumbersShown(shown);
   Action(ID_VIEW_MOVE_NUMBERS)->setChecked(shown);
   QSettings().setValue(kMoveNumbersKey, shown);
+}
+
+void CMainFrame::UpdateGameCommands() {
+  Action(ID_GAME_TAKEBACK)->setEnabled(m_pView->CanTakeBack());
+  Action(ID_GAME_SAVE)->setEnabled(m_pView->CanSaveGame());
+  Action(ID_GAME_CONTINUE)->setEnabled(m_pView->IsShowingRecord());
 }
 
 void CMainFrame::OnAppAbout() {

@@ -19,6 +19,10 @@ class CMainFrame : public QMainWindow {
     ID_GAME_NEW = 32771,
     ID_GAME_LOG = 32777,
     ID_GAME_STOP = 32790,
+    ID_GAME_TAKEBACK = 32791,
+    ID_GAME_SAVE = 32792,
+    ID_GAME_OPEN = 32793,
+    ID_GAME_CONTINUE = 32794,
     ID_SHOW_ADDRESS = 32775,
     ID_VIEW_CHAT = 32784,
     ID_VIEW_MOVE_NUMBERS = 32785,
@@ -61,6 +65,9 @@ class CMainFrame : public QMainWindow {
   void FitMinimumSize();
   // Shows or hides the move numbers on the stones and keeps the choice.
   void ShowMoveNumbers(bool shown);
+  // Enables "Vrátit tah", "Uložit partii…" and "Pokračovat odsud" as the game window
+  // allows them now.
+  void UpdateGameCommands();
 
   CGameView* m_pView;
   QToolBar* m_wndToolBar = nullptr;

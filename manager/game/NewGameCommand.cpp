@@ -3,11 +3,9 @@
 #include "dialogs/CNewGameDlg.h"
 #include "game/CGameView.h"
 
-void CGameView::OnNewGame() {
-  // Even a cancelled dialog ends the sending of local moves to a peer.
-  m_bNetworkGame = false;
+std::optional<NewGameSettings> CGameView::AskNewGameSettings() {
   CNewGameDlg dlg(this);
-  if (dlg.exec() != QDialog::Accepted) return;
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
 
   NewGameSettings chosen;
   chosen.kind1 = dlg.m_nKind1;
@@ -23,5 +21,11 @@ void CGameView::OnNewGame() {
   chosen.aiLimit = dlg.m_bAILimit;
   chosen.aiSeconds = dlg.m_nAISeconds;
   chosen.games = dlg.m_nGames;
-  StartNewGame(chosen);
+  return chosen;
+}
+
+void CGameView::OnNewGame() {
+  // Even a cancelled dialog ends the sending of local moves to a peer.
+  m_bNetworkGame = false;
+  if (const std::optional<NewGameSettings> chosen = AskNewGameSettings()) StartNewGame(*chosen);
 }

@@ -12,10 +12,12 @@ namespace {
 class RecordingBoard : public CBoard {
  public:
   std::vector<MoveRecord> placed;
+  std::vector<MoveRecord> removed;
   std::optional<FiveSquares> framed;
 
  protected:
   void OnStonePlaced(const MoveRecord& record) override { placed.push_back(record); }
+  void OnStoneRemoved(const MoveRecord& record) override { removed.push_back(record); }
   void OnFiveFound(const FiveSquares& five) override { framed = five; }
 };
 
@@ -50,6 +52,28 @@ TEST(BoardPlaceStone, RefusesOffBoardAndTakenSquaresWithoutReport) {
   EXPECT_EQ(board.placed[1].side, SIDE_X);
   EXPECT_EQ(board.GetCell(19, 19), SIDE_X);
   EXPECT_EQ(board.GetCell(20, 19), 0);
+}
+
+TEST(BoardRemoveLastStone, TakesTheStonesOffInTheReverseOrderAndNumbersGoOnFromThere) {
+  RecordingBoard board;
+  EXPECT_FALSE(board.RemoveLastStone());
+  board.PlaceStone(3, 4, SIDE_X);
+  board.PlaceStone(5, 6, SIDE_O);
+  ASSERT_TRUE(board.RemoveLastStone());
+  EXPECT_EQ(board.GetCell(5, 6), CELL_EMPTY);
+  EXPECT_EQ(board.StoneCount(), 1);
+  ASSERT_EQ(board.Moves().size(), 1u);
+  EXPECT_EQ(board.Moves()[0].x, 3);
+  ASSERT_EQ(board.removed.size(), 1u);
+  EXPECT_EQ(board.removed[0].number, 2);
+  EXPECT_EQ(board.removed[0].side, SIDE_O);
+  // The square is free again and the next stone is number 2 once more.
+  ASSERT_TRUE(board.PlaceStone(5, 6, SIDE_O));
+  EXPECT_EQ(board.Moves().back().number, 2);
+  ASSERT_TRUE(board.RemoveLastStone());
+  ASSERT_TRUE(board.RemoveLastStone());
+  EXPECT_TRUE(board.IsEmpty());
+  EXPECT_FALSE(board.RemoveLastStone());
 }
 
 TEST(BoardState, EmptyFullAndClear) {

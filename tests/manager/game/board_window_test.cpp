@@ -234,6 +234,15 @@ TEST_F(BoardWindowTest, TheLastStoneCarriesADotOfTheOtherColour) {
   EXPECT_EQ(window.board->Moves()[0].number, 1);
 }
 
+TEST_F(BoardWindowTest, AStoneTakenBackLeavesItsSquareAndTheOneBeforeTakesTheDot) {
+  window.board->PlaceStone(2, 3, SIDE_X);
+  window.board->PlaceStone(5, 5, SIDE_O);
+  window.board->RemoveLastStone();
+  const QImage image = window.board->grab().toImage();
+  EXPECT_EQ(PixelOfSquare(image, 5, 5, 5, 11), QColor(Qt::white));   // no ring left
+  EXPECT_EQ(PixelOfSquare(image, 2, 3, 10, 10), QColor(0, 0, 255));  // the dot on the cross
+}
+
 TEST_F(BoardWindowTest, MoveNumbersStandOnEveryStoneTheLastInTheOtherColour) {
   window.board->PlaceStone(2, 3, SIDE_X);
   window.board->PlaceStone(5, 5, SIDE_O);

@@ -1,6 +1,6 @@
 // The main frame under the offscreen platform: its minimum size, menu, Ctrl+N, the
-// toolbar's disabled buttons, the About box, the status bar's first pane and the move
-// numbers' switch.
+// toolbar's disabled buttons, the About box, the status bar's first pane, the move
+// numbers' switch and the game commands' enabled states.
 #include <gtest/gtest.h>
 
 #include "common/TestEnvironment.h"
@@ -15,6 +15,7 @@
 
 #include "../dialogs/support/dialog_script.h"
 #include "dialogs/CAboutDlg.h"
+#include "core/CHumanPlayer.h"
 #include "dialogs/CNewGameDlg.h"
 #include "game/CGameView.h"
 #include "game/CMainFrame.h"
@@ -57,7 +58,9 @@ TEST_F(MainFrame, MenuCommandsAndAccelerator) {
     QStringList items;  // "-" is a separator
   } menus[] = {
       {QStringLiteral("&Hra"),
-       {QStringLiteral("Nová hra"), QStringLiteral("Zastavit sérii"), "Logovat", "-", "&Konec"}},
+       {QStringLiteral("Nová hra"), QStringLiteral("Zastavit sérii"), QStringLiteral("Vrátit tah"), "-",
+        QStringLiteral("Uložit partii…"), QStringLiteral("Otevřít partii…"),
+        QStringLiteral("Pokračovat odsud"), "-", "Logovat", "-", "&Konec"}},
       {QStringLiteral("Zobrazit"), {"Chat", QStringLiteral("Čísla tahů")}},
       {QStringLiteral("&Nápověda"), {"Ukaz IP adresu", "-", "&O programu."}},
   };
@@ -71,6 +74,38 @@ TEST_F(MainFrame, MenuCommandsAndAccelerator) {
   }
   EXPECT_EQ(frame.Action(F::ID_GAME_NEW)->shortcut(), QKeySequence("Ctrl+N"));
   EXPECT_EQ(frame.Action(F::ID_APP_EXIT)->shortcut(), QKeySequence("Alt+F4"));
+  EXPECT_EQ(frame.Action(F::ID_GAME_TAKEBACK)->shortcut(), QKeySequence("Ctrl+Z"));
+  EXPECT_EQ(frame.Action(F::ID_GAME_SAVE)->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(frame.Action(F::ID_GAME_OPEN)->shortcut(), QKeySequence("Ctrl+O"));
+}
+
+TEST_F(MainFrame, TheGameCommandsAreEnabledExactlyWhenTheyCanAct) {
+  QAction* takeBack = frame.Action(F::ID_GAME_TAKEBACK);
+  QAction* save = frame.Action(F::ID_GAME_SAVE);
+  QAction* resume = frame.Action(F::ID_GAME_CONTINUE);
+  CGameView& view = *frame.GameView();
+  EXPECT_FALSE(takeBack->isEnabled());
+  EXPECT_FALSE(save->isEnabled());
+  EXPECT_FALSE(resume->isEnabled());
+
+  ASSERT_TRUE(view.StartSeries(std::make_unique<CHumanPlayer>("A"), std::make_unique<CHumanPlayer>("B"),
+                               NewGameSettings{}));
+  EXPECT_FALSE(takeBack->isEnabled());  // an empty board
+  EXPECT_TRUE(save->isEnabled());
+  view.ProcessMove(3, 3);
+  EXPECT_TRUE(takeBack->isEnabled());
+  QTest::keyClick(&frame, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(view.BoardWnd().IsEmpty());
+  EXPECT_FALSE(takeBack->isEnabled());
+  view.ProcessMove(3, 3);
+  view.OnStopSeries();
+  EXPECT_FALSE(takeBack->isEnabled());
+
+  ASSERT_TRUE(view.OpenGameText("Tolvarine game\nBoard: 9 x 9\nX: a\nO: b\nMoves:\n1. x 4,4 5 ms\nResult: unfinished\nEnd\n",
+                                QStringLiteral("test")));
+  EXPECT_TRUE(resume->isEnabled());
+  EXPECT_TRUE(save->isEnabled());
+  EXPECT_FALSE(takeBack->isEnabled());
 }
 
 TEST_F(MainFrame, MoveNumbersAreSwitchedUnderZobrazitAndKeptForTheNextRun) {

@@ -14,6 +14,7 @@ class SilentFlowView : public IGameFlowView {
   void PaintMoveTimes() override {}
   void RedrawBoard() override {}
   void ClearMoveList() override {}
+  void MovesTakenBack() override {}
   void SeriesEnded() override {}
   void ShowGameNote(const std::string& text) override { notes.push_back(text); }
 

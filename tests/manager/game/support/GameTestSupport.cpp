@@ -3,6 +3,7 @@
 
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <stdexcept>
 
@@ -17,8 +18,8 @@ void ScriptedSeat::StartTurn(const CBoard& board, int side, const TurnLimits& li
   NoteStackDepth(&lowestStack, &highestStack);
   lastLimits = limits;
   const unsigned turn = ++m_nTurn;
-  QMetaObject::invokeMethod(
-      &m_poster,
+  QTimer::singleShot(
+      delayMs, &m_poster,
       [this, turn, &board, side] {
         if (turn != m_nTurn) return;
         ++moves;
@@ -28,8 +29,7 @@ void ScriptedSeat::StartTurn(const CBoard& board, int side, const TurnLimits& li
           ReportFailure(SeatFailure{SeatFault::NoAnswer, "scripted", {}, {}});
         else
           ReportMove(x, y);
-      },
-      Qt::QueuedConnection);
+      });
 }
 
 void ScriptedSeat::CancelTurn() {
@@ -76,9 +76,35 @@ void ClickSquare(CGameView& view, int x, int y) {
 
 std::vector<std::string> MoveListLines(CGameView& view) {
   std::vector<std::string> lines;
-  for (int i = 0; i < view.MoveList().count(); ++i)
-    lines.push_back(view.MoveList().item(i)->text().toStdString());
+  for (int i = 0; i < view.MoveList().count(); ++i) {
+    const QString text = view.MoveList().item(i)->text();
+    lines.push_back(text.left(text.indexOf(QLatin1Char(']')) + 1).toStdString());
+  }
   return lines;
+}
+
+std::vector<int> MoveListTenths(CGameView& view) {
+  std::vector<int> tenths;
+  for (int i = 0; i < view.MoveList().count(); ++i) {
+    // "  1. x [09,09]  12,3 s"
+    const QString text = view.MoveList().item(i)->text();
+    const QString time = text.mid(text.indexOf(QLatin1Char(']')) + 1).trimmed().chopped(2);
+    const QStringList parts = time.split(QLatin1Char(','));
+    tenths.push_back(parts.size() == 2 ? parts[0].toInt() * 10 + parts[1].toInt() : -1);
+  }
+  return tenths;
+}
+
+std::string BoardText(const CBoard& board) {
+  std::string text;
+  for (int y = 0; y < board.Height(); ++y) {
+    for (int x = 0; x < board.Width(); ++x) {
+      const int cell = board.GetCell(x, y);
+      text += cell == SIDE_X ? 'x' : cell == SIDE_O ? 'o' : '-';
+    }
+    text += '\n';
+  }
+  return text;
 }
 
 std::string PanelTextAt(const CGameView& view, int x, int y) {

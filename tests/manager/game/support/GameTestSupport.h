@@ -28,6 +28,7 @@ class ScriptedSeat : public CPlayer {
   void CancelTurn() override;
   void EndSeries() override { ++seriesEnds; }
 
+  int delayMs = 0;  // how long the seat thinks before it answers
   int moves = 0;  // answers given
   int cancels = 0;
   int seriesEnds = 0;
@@ -60,8 +61,13 @@ void ClickSquare(CGameView& view, int x, int y);
 // outer border), at whatever scale the board is drawn.
 void ClickPixel(CGameView& view, int px, int py);
 
-// The move list's lines, top to bottom.
+// The move list's lines, top to bottom, without the move times: "  1. x [09,09]".
 std::vector<std::string> MoveListLines(CGameView& view);
+// The move times of the move list's lines, top to bottom, in tenths of a second.
+std::vector<int> MoveListTenths(CGameView& view);
+
+// The board as text, one row a line of x, o and -.
+std::string BoardText(const CBoard& board);
 
 // The panel text drawn at (x, y), or "" when none is drawn there.
 std::string PanelTextAt(const CGameView& view, int x, int y);

@@ -1,0 +1,4 @@
+# Take-back and continued games against a real engine: the engine tests' scripted engine.
+add_dependencies(${TEST_TARGET} scripted_engine)
+target_compile_definitions(${TEST_TARGET} PRIVATE
+  SCRIPTED_ENGINE_PATH="$<TARGET_FILE:scripted_engine>")

@@ -1,0 +1,258 @@
+// Games saved and opened in the game window: save -> open gives the same game, the
+// keys step through a game shown, a damaged or foreign file is refused with its line
+// and leaves the board alone, "Pokračovat odsud" plays on from the position shown,
+// the move times in the list and in the record, and a series of "Počet her" games.
+#include "support/GameTestSupport.h"
+
+#include "core/CHumanPlayer.h"
+#include "game/GameNotes.h"
+#include "platform/FileChoice.h"
+#include "records/GameRecordFile.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+// X plays 3,3 4,3 5,3 and O 3,4 4,4 between: five moves on a 10 x 8 board.
+constexpr const char* kFiveMoves = R"(Tolvarine game
+Date: 2026-12-15 09:07:45 UTC
+Board: 10 x 8
+X: Alena
+X kind: person
+O: Bohous
+O kind: computer
+Moves:
+1. x 3,3 1200 ms
+2. o 3,4 15 ms
+3. x 4,3 800 ms
+4. o 4,4 12 ms
+5. x 5,3 2500 ms
+Result: unfinished
+End
+)";
+
+std::string Rows(std::initializer_list<const char*> rows) {
+  std::string text;
+  for (const char* row : rows) text += std::string(row) + "\n";
+  return text;
+}
+
+class SavedGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ShowView(view);
+    SetFileChooser([this](const FileChoiceRequest& request) {
+      chosen.push_back(request.mode);
+      return QString::fromStdString((dir.Path() / fileName).string());
+    });
+  }
+  void TearDown() override {
+    SetFileChooser({});
+    view.Shutdown();
+  }
+  bool StartPeople() {
+    return view.StartSeries(std::make_unique<CHumanPlayer>("Alena"),
+                            std::make_unique<CHumanPlayer>("Bohous"), NewGameSettings{});
+  }
+  void Open(const std::string& text) {
+    std::ofstream(dir.Path() / fileName) << text;
+    view.OnOpenGame();
+  }
+
+  TempWorkDir dir;
+  ScriptedBoxes boxes;
+  CGameView view;
+  std::string fileName = "partie.txt";
+  std::vector<FileChoiceMode> chosen;
+};
+
+TEST_F(SavedGameTest, SavedThenOpenedIsTheSameGame) {
+  ASSERT_TRUE(StartPeople());
+  for (const Square& s : {Square{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 0}})
+    ClickSquare(view, s.x, s.y);
+  ASSERT_FALSE(view.Flow().IsRunning());  // X won, No to the next game
+  const std::string position = BoardText(view.BoardWnd());
+  const std::vector<std::string> lines = MoveListLines(view);
+  view.OnSaveGame();
+  ASSERT_EQ(chosen, std::vector<FileChoiceMode>{FileChoiceMode::Save});
+
+  std::string text, error;
+  ASSERT_TRUE(ReadRecordFile(QString::fromStdString((dir.Path() / fileName).string()), &text, &error)) << error;
+  std::vector<GameRecord> records;
+  RecordError recordError;
+  ASSERT_TRUE(ParseGameRecords(text, &records, &recordError)) << recordError.line << recordError.text;
+  ASSERT_EQ(records.size(), 1u);
+  const GameRecord& record = records[0];
+  EXPECT_EQ(record.x, (RecordPlayer{"Alena", "person"}));
+  EXPECT_EQ(record.o, (RecordPlayer{"Bohous", "person"}));
+  EXPECT_EQ(record.width, 20);
+  EXPECT_EQ(record.moves.size(), 9u);
+  EXPECT_EQ(record.moves[8].x, 4);
+  EXPECT_EQ(record.result, RecordResult::XWins);
+  EXPECT_EQ(record.reason, "five");
+
+  // Another game on the board; opening the file shows the saved one again.
+  ASSERT_TRUE(StartPeople());
+  ClickSquare(view, 9, 9);
+  view.OnOpenGame();
+  EXPECT_TRUE(view.IsShowingRecord());
+  EXPECT_FALSE(view.Flow().IsRunning());
+  EXPECT_EQ(BoardText(view.BoardWnd()), position);
+  EXPECT_EQ(MoveListLines(view), lines);
+  EXPECT_FALSE(view.CanTakeBack());
+
+  // Saving the game shown writes its record as it was read.
+  fileName = "kopie.txt";
+  view.OnSaveGame();
+  EXPECT_EQ(ReadFile(dir.Path() / "kopie.txt"), text);
+}
+
+TEST_F(SavedGameTest, AGameInProgressIsSavedUnfinishedWithItsMoveTimes) {
+  auto slow = std::make_unique<ScriptedSeat>("Pomaly", FirstEmptySquare);
+  slow->delayMs = 300;
+  ASSERT_TRUE(view.StartSeries(std::make_unique<CHumanPlayer>("Ja"), std::move(slow), NewGameSettings{}));
+  ClickSquare(view, 9, 9);
+  ASSERT_TRUE(WaitUntil([&] { return view.BoardWnd().StoneCount() == 2; }));
+  // The seat thought at least 0.3 s; the list shows it beside the square.
+  const std::vector<int> tenths = MoveListTenths(view);
+  ASSERT_EQ(tenths.size(), 2u);
+  EXPECT_GE(tenths[0], 0);
+  EXPECT_GE(tenths[1], 3);
+  const GameRecord record = view.CurrentRecord();
+  EXPECT_EQ(record.result, RecordResult::Unfinished);
+  EXPECT_EQ(record.o.kind, "person");  // a scripted seat is no kind the record knows
+  ASSERT_EQ(record.moves.size(), 2u);
+  EXPECT_GE(record.moves[1].ms, 300);
+  EXPECT_EQ(record.moves[1].ms / 100, tenths[1]);
+  EXPECT_NE(WriteGameRecord(record).find("Result: unfinished\nEnd\n"), std::string::npos);
+}
+
+TEST_F(SavedGameTest, TheKeysStepThroughTheGameShown) {
+  Open(kFiveMoves);
+  ASSERT_TRUE(view.IsShowingRecord());
+  EXPECT_EQ(view.BoardWnd().Width(), 10);
+  EXPECT_EQ(view.BoardWnd().Height(), 8);
+  EXPECT_EQ(MoveListTenths(view), (std::vector<int>{12, 0, 8, 0, 25}));
+  const std::string final = BoardText(view.BoardWnd());
+  EXPECT_EQ(final, Rows({"----------", "----------", "----------", "---xxx----", "---oo-----",
+                         "----------", "----------", "----------"}));
+
+  QTest::keyClick(&view, Qt::Key_Left);
+  EXPECT_EQ(view.ShownStep(), 4);
+  EXPECT_EQ(BoardText(view.BoardWnd()), Rows({"----------", "----------", "----------", "---xx-----",
+                                               "---oo-----", "----------", "----------", "----------"}));
+  EXPECT_EQ(view.MoveList().currentRow(), 3);
+  QTest::keyClick(&view, Qt::Key_Home);
+  EXPECT_TRUE(view.BoardWnd().IsEmpty());
+  QTest::keyClick(&view, Qt::Key_Left);  // nothing before the first move
+  EXPECT_EQ(view.ShownStep(), 0);
+  // The move list passes the keys on.
+  QTest::keyClick(&view.MoveList(), Qt::Key_Right);
+  EXPECT_EQ(view.ShownStep(), 1);
+  EXPECT_EQ(view.BoardWnd().GetCell(3, 3), SIDE_X);
+  QTest::keyClick(&view.MoveList(), Qt::Key_End);
+  EXPECT_EQ(BoardText(view.BoardWnd()), final);
+  QTest::keyClick(&view, Qt::Key_Right);  // nothing after the last
+  EXPECT_EQ(view.ShownStep(), 5);
+  EXPECT_EQ(view.MoveList().count(), 5);  // the list keeps every move while stepping
+}
+
+struct DamagedCase {
+  const char* name;
+  std::string text;
+  int line;
+};
+
+TEST_F(SavedGameTest, ADamagedOrForeignFileIsRefusedWithItsLineAndTheBoardStays) {
+  const std::string header = "Tolvarine game\nBoard: 10 x 10\nX: a\nO: b\nMoves:\n";
+  const DamagedCase cases[] = {
+      {"foreign", "[Settings]\nsize=20\n", 1},
+      {"taken square", header + "1. x 3,3 0 ms\n2. o 3,3 0 ms\nEnd\n", 7},
+      {"off the board", header + "1. x 3,10 0 ms\nEnd\n", 6},
+      {"no End", header + "1. x 3,3 0 ms\n", 7},
+      {"no board", "Tolvarine game\nX: a\nO: b\nMoves:\nEnd\n", 4},
+  };
+  ASSERT_TRUE(StartPeople());
+  ClickSquare(view, 2, 2);
+  const std::string position = BoardText(view.BoardWnd());
+  for (const DamagedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.asked.clear();
+    Open(c.text);
+    ASSERT_EQ(boxes.asked.size(), 1u);
+    EXPECT_NE(boxes.asked[0].text.find("řádek " + std::to_string(c.line) + ":"), std::string::npos)
+        << boxes.asked[0].text;
+    EXPECT_NE(boxes.asked[0].text.find(fileName), std::string::npos);
+    EXPECT_FALSE(view.IsShowingRecord());
+    EXPECT_TRUE(view.Flow().IsRunning());
+    EXPECT_EQ(BoardText(view.BoardWnd()), position);
+  }
+  // A file that is not there, and a cancelled choice: a box, or nothing.
+  boxes.asked.clear();
+  fileName = "neni.txt";
+  view.OnOpenGame();
+  EXPECT_EQ(boxes.asked.size(), 1u);
+  SetFileChooser([](const FileChoiceRequest&) { return QString(); });
+  view.OnOpenGame();
+  EXPECT_EQ(boxes.asked.size(), 1u);
+  EXPECT_EQ(BoardText(view.BoardWnd()), position);
+}
+
+TEST_F(SavedGameTest, PlayOnFromThePositionShown) {
+  Open(kFiveMoves);
+  QTest::keyClick(&view, Qt::Key_Left);
+  QTest::keyClick(&view, Qt::Key_Left);  // x 3,3  o 3,4  x 4,3: O is to move
+  const std::string position = BoardText(view.BoardWnd());
+
+  NewGameSettings network;
+  network.kind2 = PLAYER_NETWORK;
+  EXPECT_FALSE(view.ContinueFromShown(network));
+  EXPECT_EQ(boxes.asked.size(), 1u);
+  EXPECT_TRUE(view.IsShowingRecord());
+  EXPECT_EQ(BoardText(view.BoardWnd()), position);
+
+  NewGameSettings computer;
+  computer.kind2 = PLAYER_COMPUTER;
+  computer.width = computer.height = 20;  // the position's size holds
+  ASSERT_TRUE(view.ContinueFromShown(computer));
+  EXPECT_FALSE(view.IsShowingRecord());
+  EXPECT_EQ(view.BoardWnd().Width(), 10);
+  ASSERT_TRUE(WaitUntil([&] { return view.BoardWnd().StoneCount() == 4; }));
+  EXPECT_EQ(view.TurnMarkerSide(), SIDE_X);
+  const std::vector<std::string> lines = MoveListLines(view);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2], "  3. x [04,03]");
+  EXPECT_EQ(MoveListTenths(view)[0], 12);  // the record's times stay with its stones
+  EXPECT_EQ(view.Flow().FirstSeat()->m_nMoves, 2);
+  EXPECT_EQ(view.Flow().SecondSeat()->m_nMoves, 2);
+
+  // Taking back the computer's answer gives the person the position before its move.
+  view.OnTakeBack();
+  EXPECT_EQ(view.BoardWnd().StoneCount(), 2);
+  EXPECT_EQ(view.TurnMarkerSide(), SIDE_X);
+}
+
+TEST_F(SavedGameTest, ACountedSeriesPlaysWithoutTheQuestionAndEndsWithTheScore) {
+  // X fills row 0 and O row 5: whoever starts a game wins it with its fifth stone.
+  const auto rows = [](const CBoard& board, int side, int* x, int* y) {
+    *y = side == SIDE_X ? 0 : 5;
+    for (*x = 0; board.GetCell(*x, *y) != CELL_EMPTY; ++*x) {
+    }
+    return false;
+  };
+  NewGameSettings settings;
+  settings.games = 3;
+  ASSERT_TRUE(view.StartSeries(std::make_unique<ScriptedSeat>("A", rows),
+                               std::make_unique<ScriptedSeat>("B", rows), settings));
+  ASSERT_TRUE(WaitForSeriesEnd(view));
+  // Alternating starters: A, B, A win.
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{SeriesEndText(2, 1)});
+  EXPECT_EQ(view.Flow().FirstSeat()->m_nWins, 2);
+  EXPECT_EQ(view.Flow().SecondSeat()->m_nWins, 1);
+}
+
+}  // namespace
