@@ -8,6 +8,7 @@
 #include "core/CBoard.h"
 #include "core/CPlayer.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,9 @@ class CGameFlow : private ISeatEvents {
   void SetStartsRule(int rule) { m_nStartsRule = rule; }
   // Seconds an AI seat may think, or NO_TIME_LIMIT.
   void SetTimeLimit(int seconds) { m_nTimeLimit = seconds; }
+  // Seconds a seat has for a whole game (what the engines are told and held to), or
+  // NO_TIME_LIMIT.
+  void SetGameTime(int seconds) { m_nGameTime = seconds; }
   // Games of the series: 0 asks after every game whether to play on; N plays N games
   // without asking and then shows the score.
   void SetGames(int games) { m_nGames = games; }
@@ -85,6 +89,7 @@ class CGameFlow : private ISeatEvents {
   void OnSeatMove(CPlayer& seat, int x, int y) override;
   void OnSeatFailed(CPlayer& seat, const SeatFailure& failure) override;
   void OnSeatMessage(CPlayer& seat, const std::string& text) override;
+  void OnSeatRenamed(CPlayer& seat) override;
   bool IsThinking(const CPlayer& seat) const;
 
   CPlayer* Opponent(const CPlayer* seat) const;
@@ -99,6 +104,8 @@ class CGameFlow : private ISeatEvents {
   void StopSeats();
   CPlayer* ChooseStarter(CPlayer* loser) const;
   void StartGameWith(CPlayer* starter);
+  // Notes where both clocks stand as a game starts: the game time is counted from there.
+  void MarkGameStart();
   void ClearForNextGame();
   void EndSeries();
   void ZeroAverages();
@@ -114,6 +121,9 @@ class CGameFlow : private ISeatEvents {
   bool m_bAsking = false;  // a box of the flow is open: no move counts meanwhile
   int m_nStartsRule = STARTS_ALTERNATE;
   int m_nTimeLimit = NO_TIME_LIMIT;
+  int m_nGameTime = NO_TIME_LIMIT;
+  // Each seat's clock as the game started (the clocks run on through a series).
+  std::uint32_t m_nGameStartMs[2] = {0, 0};
   int m_nGames = 0;
   int m_nGamesPlayed = 0;
 };
