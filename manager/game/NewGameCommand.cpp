@@ -3,6 +3,8 @@
 #include "dialogs/CNewGameDlg.h"
 #include "game/CGameView.h"
 
+#include <QFile>
+
 void CGameView::OnNewGame() {
   // Even a cancelled dialog ends the sending of local moves to a peer.
   m_bNetworkGame = false;
@@ -22,6 +24,9 @@ void CGameView::OnNewGame() {
   chosen.aiInterface = dlg.m_nAIInterface;
   chosen.aiLimit = dlg.m_bAILimit;
   chosen.aiSeconds = dlg.m_nAISeconds;
+  chosen.gameSeconds = dlg.m_nGameSeconds;
+  chosen.program1 = QFile::encodeName(dlg.m_strEngine1).toStdString();
+  chosen.program2 = QFile::encodeName(dlg.m_strEngine2).toStdString();
   chosen.games = dlg.m_nGames;
   StartNewGame(chosen);
 }
