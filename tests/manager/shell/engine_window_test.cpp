@@ -36,7 +36,23 @@ class EngineWindow : public ::testing::Test {
   }
   void TearDown() override {
     View().Shutdown();
-    for (long pid : Pids()) EXPECT_TRUE(ProcessEnded(pid)) << pid;
+    EXPECT_TRUE(EnginesEnded());
+  }
+  // Every scripted engine started has ended (END is written and the grace timer runs
+  // from the event loop, which runs meanwhile).
+  static bool EnginesEnded() {
+    const auto gone = [](long pid) {
+      std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+      std::string line;
+      if (!std::getline(stat, line)) return true;
+      const std::size_t end = line.rfind(')');
+      return end != std::string::npos && end + 2 < line.size() && line[end + 2] == 'Z';
+    };
+    return WaitUntil([&] {
+      for (long pid : Pids())
+        if (!gone(pid)) return false;
+      return true;
+    }, 30000);
   }
   // Copies the program to engines/name with these orders (see scripted_engine.cpp).
   static void AddEngine(const std::string& name, const std::string& script = "",
@@ -169,7 +185,7 @@ TEST_F(EngineWindow, AFailureReasonGoesToTheStatusBarAndTheLogInCzech) {
     EXPECT_EQ(frame.StatusText().toStdString().rfind(c.reason, 0), 0u) << frame.StatusText().toStdString();
     EXPECT_NE(ReadFile(log).find(frame.StatusText().toStdString() + " \r\n"), std::string::npos) << ReadFile(log);
     EXPECT_EQ(View().Flow().FirstSeat()->m_nWins, 1);
-    for (long pid : Pids()) EXPECT_TRUE(ProcessEnded(pid)) << pid;
+    EXPECT_TRUE(EnginesEnded());
   }
 }
 
