@@ -55,7 +55,7 @@ class EngineInterface : public ::testing::Test {
         DriveModal<QFileDialog>(
             settings, [&](QFileDialog* files) {
               files->selectFile(picked);
-              files->accept();
+              static_cast<QDialog*>(files)->accept();  // its own accept() is protected
             },
             [&] { ClickId(settings, S::IDC_BROWSE); });
       }
