@@ -110,10 +110,10 @@ int main(int argc, char** argv) {
   frame.Action(CMainFrame::ID_GAME_NEW)->trigger();
 
   CBoardWnd& board = frame.GameView()->BoardWnd();
+  // Three answers of the person: seven stones, and the game still runs.
   const std::initializer_list<QPoint> clicks[] = {{{10, 10}, {9, 11}, {8, 8}},
-                                                  {{10, 9}, {8, 10}, {11, 11}},
-                                                  {{11, 9}, {8, 8}, {12, 12}},
-                                                  {{8, 10}, {12, 9}, {7, 7}}};
+                                                  {{9, 11}, {9, 8}, {8, 10}, {11, 11}},
+                                                  {{9, 8}, {9, 11}, {8, 8}, {12, 12}}};
   for (const auto& wanted : clicks) {
     // The engine (X) moves first and answers every click.
     WaitFor([&board] { return board.StoneCount() % 2 == 1; });
