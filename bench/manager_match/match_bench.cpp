@@ -1,7 +1,8 @@
 // Prints the match runner's figures: games per second of the built-in computer against
 // itself with one and with two games at once (the same schedule both times), and the
 // runner's own cost of one move - the game driver, the seat events and the worker's
-// event loop - with seats that answer at once.
+// event loop - with seats that answer at once, and its cost of one move with a trivial
+// engine (a real process that answers at once: the engine seat's pipes included).
 // Usage: bench_manager_match [games] [seed]
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 
 #include "match/MatchRunner.h"
+#include "platform/ChildProcess.h"
 
 namespace {
 
@@ -38,10 +40,10 @@ class InstantSeat : public CPlayer {
   QObject m_poster;
 };
 
-MatchOptions Options(int games, int concurrency) {
+MatchOptions Options(int games, int concurrency, const std::string& player = "computer") {
   CommandLine line;
   std::string error;
-  if (!ParseCommandLine({"--player1", "computer", "--player2", "computer", "--games",
+  if (!ParseCommandLine({"--player1", player, "--player2", player, "--games",
                          std::to_string(games), "--concurrency", std::to_string(concurrency)},
                         &line, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
@@ -78,6 +80,8 @@ Figures Play(const MatchOptions& options, std::uint64_t seed, SeatMaker maker) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // As tolvarine-match does: whatever an engine leaves behind lands here.
+  BecomeChildSubreaper();
   const int games = argc > 1 ? std::atoi(argv[1]) : 40;
   const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261215;
 
@@ -97,5 +101,11 @@ int main(int argc, char** argv) {
   const Figures f = Play(Options(games * 10, 1), seed, instant);
   std::printf("runner's own cost per move (instant seats, one game at a time): %.1f us over %ld moves\n",
               1e6 * f.seconds / f.moves, f.moves);
+
+  // The same games between two trivial engines (each fills the board in reading order).
+  const Figures e = Play(Options(games, 1, std::string("engine:") + TRIVIAL_ENGINE_PATH), seed,
+                         MakeMatchSeat);
+  std::printf("cost per move with a trivial engine (one game at a time): %.1f us over %ld moves\n",
+              1e6 * e.seconds / e.moves, e.moves);
   return 0;
 }

@@ -40,9 +40,32 @@ SeatFailure Failure(SeatFault fault, std::string detail, std::string boxText = {
 }  // namespace
 
 CAIPlayer::CAIPlayer(std::string program, int aiInterface)
-    : CPlayer(program), m_nInterface(aiInterface), m_program(std::move(program)) {
+    : CAIPlayer(program, aiInterface, {}, {}) {}
+
+CAIPlayer::CAIPlayer(std::string name, int aiInterface, std::string programPath,
+                     std::string folder)
+    : CPlayer(name),
+      m_nInterface(aiInterface),
+      m_program(programPath.empty() ? std::move(name) : std::string()),
+      m_programPath(std::move(programPath)),
+      m_folder(std::move(folder)) {
   m_deadline.setSingleShot(true);
   QObject::connect(&m_deadline, &QTimer::timeout, &m_poster, [this] { OnTimeUp(); });
+}
+
+std::string CAIPlayer::FilePath(const char* file) const {
+  return m_folder.empty() ? std::string(file) : m_folder + '/' + file;
+}
+
+std::string CAIPlayer::ProgramPath() const {
+  if (!m_programPath.empty()) return m_programPath;
+  // The program is named by its full path in the AI folder of its interface. The path
+  // is kept as bytes, so a file name that is not UTF-8 still names the file.
+  std::error_code error;
+  const std::string folder = std::filesystem::current_path(error).native();
+  // A working folder gone meanwhile leaves the path relative; the start then fails.
+  return (error ? std::string(".") : folder) + '/' + AIProgramFolder(m_nInterface) + '/' +
+         m_program;
 }
 
 CAIPlayer::~CAIPlayer() { CancelTurn(); }
@@ -54,25 +77,22 @@ void CAIPlayer::StartTurn(const CBoard& board, int side, const TurnLimits& limit
   m_nLimitMs = limits.turnMs;
   const bool binary = m_nInterface == AI_INTERFACE_DRAVELIN;
   const char* boardFile = binary ? POLE_FILE : PLOCHA_FILE;
-  if (!(binary ? WriteBoardBinary(board, boardFile) : WriteBoardText(board, boardFile))) {
+  const std::string boardPath = FilePath(boardFile);
+  if (!(binary ? WriteBoardBinary(board, boardPath.c_str())
+               : WriteBoardText(board, boardPath.c_str()))) {
     PostFailure(Failure(SeatFault::FileError, FileProblem(boardFile, errno),
                         "Chyba pri pristupu na disk"));
     return;
   }
-  if (!binary && !WriteSideRequest(side, TAH_FILE)) {
+  if (!binary && !WriteSideRequest(side, FilePath(TAH_FILE).c_str())) {
     PostFailure(Failure(SeatFault::FileError, FileProblem(TAH_FILE, errno),
                         "Nemuzu otevrit soubor tah.dat", kErrorCaption));
     return;
   }
 
   // The program is named by its full path and gets its arguments as a list: no shell
-  // ever reads the name, so blanks or shell characters in it are just characters. The
-  // path is kept as bytes, so a file name that is not UTF-8 still names the file.
-  std::error_code error;
-  const std::string folder = std::filesystem::current_path(error).native();
-  // A working folder gone meanwhile leaves the path relative; the start then fails.
-  const std::string path = (error ? std::string(".") : folder) + '/' +
-                           AIProgramFolder(m_nInterface) + '/' + m_program;
+  // ever reads the name, so blanks or shell characters in it are just characters.
+  const std::string path = ProgramPath();
   QStringList arguments;
   if (binary) arguments << QString::number(side);
 
@@ -80,6 +100,8 @@ void CAIPlayer::StartTurn(const CBoard& board, int side, const TurnLimits& limit
   m_process->setStandardInputFile(QProcess::nullDevice());
   m_process->setStandardOutputFile(QProcess::nullDevice());
   m_process->setStandardErrorFile(QProcess::nullDevice());
+  // The program finds the exchange files in its working folder.
+  if (!m_folder.empty()) m_process->setWorkingDirectory(QString::fromStdString(m_folder));
   QObject::connect(m_process.get(), &QProcess::finished, &m_poster, [this] { OnFinished(); });
   QObject::connect(m_process.get(), &QProcess::errorOccurred, &m_poster,
                    [this](QProcess::ProcessError error) {
@@ -112,8 +134,10 @@ void CAIPlayer::OnFailedToStart() {
   const std::string why = m_process->errorString().toStdString();
   m_deadline.stop();
   EndRun();
-  PostFailure(Failure(SeatFault::CannotStart, std::string(AIProgramFolder(m_nInterface)) + '/' +
-                                                  m_program + ": " + why,
+  const std::string program = m_programPath.empty()
+                                  ? std::string(AIProgramFolder(m_nInterface)) + '/' + m_program
+                                  : m_programPath;
+  PostFailure(Failure(SeatFault::CannotStart, program + ": " + why,
                       "Nemuzu spustit soubor s ai", kErrorCaption));
 }
 
@@ -141,7 +165,7 @@ void CAIPlayer::ReadAnswer(bool crashed, const std::string& crashDetail) {
     PostFailure(std::move(failure));
   };
   if (m_nInterface == AI_INTERFACE_DRAVELIN) {
-    const AnswerResult result = ReadBinaryAnswer(POLE_FILE, *m_pBoard, &x, &y);
+    const AnswerResult result = ReadBinaryAnswer(FilePath(POLE_FILE).c_str(), *m_pBoard, &x, &y);
     if (result == AnswerResult::Move) return PostMove(x, y);
     if (result == AnswerResult::CannotOpen)
       return unanswered(Failure(SeatFault::FileError, FileProblem(POLE_FILE, errno),
@@ -149,14 +173,15 @@ void CAIPlayer::ReadAnswer(bool crashed, const std::string& crashDetail) {
     // A board without a new stone fails the seat without a message of its own.
     return unanswered(Failure(SeatFault::NoAnswer, "pole.dat bez nového kamene"));
   }
-  const AnswerResult result = ReadTextAnswer(TAH_FILE, &x, &y);
+  const std::string answerPath = FilePath(TAH_FILE);
+  const AnswerResult result = ReadTextAnswer(answerPath.c_str(), &x, &y);
   if (result == AnswerResult::Move) return PostMove(x, y);
   if (result == AnswerResult::CannotOpen)
     return unanswered(Failure(SeatFault::FileError, FileProblem(TAH_FILE, errno),
                               "Nemuzu otevrit soubor tah.dat", kErrorCaption));
   // The request byte alone, or nothing at all: the program named no square.
   std::error_code error;
-  const bool silent = std::filesystem::file_size(TAH_FILE, error) <= 1 || error;
+  const bool silent = std::filesystem::file_size(answerPath, error) <= 1 || error;
   unanswered(Failure(silent ? SeatFault::NoAnswer : SeatFault::Unreadable,
                      silent ? "tah.dat bez odpovědi" : "tah.dat nelze přečíst jako tah",
                      "Chyba pri cteni tah.dat", kErrorCaption));

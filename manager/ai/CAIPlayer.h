@@ -28,6 +28,10 @@ class CAIPlayer : public CPlayer {
   // program: the program's file name inside the interface's folder, as the raw bytes
   // of the name (it need not be UTF-8); it is also the seat's name.
   CAIPlayer(std::string program, int aiInterface);
+  // A seat named name whose program is programPath (a full path) and whose exchange
+  // files are in folder, the program's working folder too, instead of the manager's
+  // current directory: seats of the match runner, several at once in one process.
+  CAIPlayer(std::string name, int aiInterface, std::string programPath, std::string folder);
   ~CAIPlayer() override;
 
   bool IsAutomatic() const override { return true; }
@@ -51,8 +55,15 @@ class CAIPlayer : public CPlayer {
   // The answer of a program that ended by itself.
   void ReadAnswer(bool crashed, const std::string& crashDetail);
 
+  // An exchange file's path: in the seat's folder, or the current directory.
+  std::string FilePath(const char* file) const;
+  // The program's full path for this turn.
+  std::string ProgramPath() const;
+
   const int m_nInterface;
-  const std::string m_program;
+  const std::string m_program;      // the file name in the interface's folder, or empty
+  const std::string m_programPath;  // the full path given instead, or empty
+  const std::string m_folder;       // the exchange files' folder; empty: the current one
   QObject m_poster;  // carries the queued reports; pending reports die with it
   QTimer m_deadline;
   std::unique_ptr<ChildProcess> m_process;

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 
+#include "ai/CAIPlayer.h"
 #include "computer/CComputerPlayer.h"
 #include "engine/EngineSeat.h"
 #include "engine/EngineStartCheck.h"
@@ -30,9 +31,13 @@ std::unique_ptr<CPlayer> MakeMatchSeat(const PlayerSpec& spec, const std::string
       return CreateEngineSeat(ProgramPath(spec), spec.name, options);
     }
     case PlayerSpec::Kind::Ai:
-    case PlayerSpec::Kind::Brain: break;
+    case PlayerSpec::Kind::Brain:
+      return std::make_unique<CAIPlayer>(
+          spec.name,
+          spec.kind == PlayerSpec::Kind::Ai ? AI_INTERFACE_GOMOKU_CUP : AI_INTERFACE_DRAVELIN,
+          ProgramPath(spec).toStdString(), folder);
   }
-  *error = std::string(KindName(spec.kind)) + ": players of this kind cannot play in this build";
+  *error = std::string(KindName(spec.kind)) + ": unknown kind of player";
   return nullptr;
 }
 
@@ -57,7 +62,8 @@ bool CheckPlayerCanStart(const PlayerSpec& spec, int boardSize, int turnMs,
     *error = "\"" + spec.path + "\" does not start a game: " + reason;
     return false;
   }
-  return MakeMatchSeat(spec, ".", error) != nullptr;
+  // A file-interface program runs once per move: there is nothing to start before.
+  return true;
 }
 
 void SeedSeat(CPlayer* seat, std::uint64_t seed) {

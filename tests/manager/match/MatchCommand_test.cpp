@@ -1,7 +1,8 @@
 // The real tolvarine-match: its help, the exit status 2 of a bad command line or a
-// player that cannot start (engines that cannot take a game included), a real match of
-// the computer against pbrain-mirdo, Ctrl+C (exit 130 with the summary of the finished
-// games), and shards merged by the command into the one-run summary.
+// player that cannot start (engines that cannot take a game included), real matches of
+// the computer against mirdo as an engine and as a file-interface program, Ctrl+C
+// (exit 130 with the summary of the finished games), and shards merged by the command
+// into the one-run summary.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -120,30 +121,37 @@ TEST(MatchCommand, AnEngineThatCannotTakeAGameIsExitStatus2BeforeAnyGame) {
   }
 }
 
-TEST(MatchCommand, RealMatchOfTheComputerAgainstPbrainMirdo) {
+TEST(MatchCommand, RealMatchesOfTheComputerAgainstMirdo) {
   BecomeChildSubreaper();
-  QTemporaryDir dir;
-  const QString json = dir.filePath("s.json");
-  const Ran ran = RunCommand({"--player1", "computer", "--player2",
-                              QStringLiteral("engine:%1,name=mirdo").arg(PBRAIN_MIRDO_PATH),
-                              "--games", "2", "--turn-ms", "1000", "--seed", "5", "--json", json});
-  ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
-  const QJsonObject summary = ReadJson(json);
-  const QJsonArray players = summary["players"].toArray();
-  EXPECT_EQ(players[1].toObject()["name"].toString(), "mirdo");
-  const QJsonArray games = summary["games"].toArray();
-  ASSERT_EQ(games.size(), 2);
-  for (const QJsonValue& game : games) {
-    // A whole game played out: no failure on either side.
-    const QString reason = game.toObject()["reason"].toString();
-    EXPECT_TRUE(reason == "five" || reason == "draw") << reason.toStdString();
+  // mirdo as an engine, and as a file-interface program started for every move (two
+  // games at once, each instance in its own folder).
+  const QString players[] = {QStringLiteral("engine:%1,name=mirdo").arg(PBRAIN_MIRDO_PATH),
+                             QStringLiteral("ai:%1,name=mirdo").arg(MIRDO_PATH)};
+  for (const QString& player : players) {
+    QTemporaryDir dir;
+    const QString json = dir.filePath("s.json");
+    const Ran ran = RunCommand({"--player1", "computer", "--player2", player, "--games", "2",
+                                "--concurrency", "2", "--turn-ms", "10000", "--seed", "5",
+                                "--json", json});
+    ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
+    const QJsonObject summary = ReadJson(json);
+    const QJsonArray seats = summary["players"].toArray();
+    EXPECT_EQ(seats[1].toObject()["name"].toString(), "mirdo");
+    const QJsonArray games = summary["games"].toArray();
+    ASSERT_EQ(games.size(), 2) << player.toStdString();
+    for (const QJsonValue& game : games) {
+      // A whole game played out: no failure on either side.
+      const QString reason = game.toObject()["reason"].toString();
+      EXPECT_TRUE(reason == "five" || reason == "draw") << player.toStdString() << ": "
+                                                          << reason.toStdString();
+    }
+    for (const QJsonValue& seat : seats) {
+      const QJsonObject p = seat.toObject();
+      EXPECT_EQ(p["wins"].toInt() + p["losses"].toInt() + p["draws"].toInt(), 2);
+    }
+    EXPECT_GT(seats[1].toObject()["mean_ms"].toDouble(), 0);
+    EXPECT_TRUE(NoProcessLeft()) << player.toStdString();
   }
-  for (const QJsonValue& player : players) {
-    const QJsonObject p = player.toObject();
-    EXPECT_EQ(p["wins"].toInt() + p["losses"].toInt() + p["draws"].toInt(), 2);
-  }
-  EXPECT_GT(players[1].toObject()["mean_ms"].toDouble(), 0);
-  EXPECT_TRUE(NoProcessLeft());
 }
 
 TEST(MatchCommand, CtrlCEndsTheMatchWithTheSummaryOfFinishedGames) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -237,6 +238,21 @@ TEST_F(MatchEngines, EachFailureLosesTheGameAndTheNextGameHasAFreshEngine) {
     EXPECT_EQ(Logged(bad, "pid").size(), 2u) << c.script;
     EXPECT_EQ(Logged(good, "pid").size(), 1u) << c.script;
     EXPECT_TRUE(NoProcessLeft()) << c.script;
+  }
+}
+
+TEST_F(MatchEngines, FileInterfaceProgramsThatDoNotAnswerLoseAsCrashed) {
+  // true leaves the 19 x 19 "pole.dat" as it was, false ends with status 1 and no move.
+  const std::string cases[] = {
+      "brain:" + QStandardPaths::findExecutable("true").toStdString(),
+      "ai:" + QStandardPaths::findExecutable("false").toStdString()};
+  for (const std::string& player : cases) {
+    const MatchSummary s = RunMatch(Options("computer", player.c_str(), 2));
+    ASSERT_EQ(s.games.size(), 2u) << player;
+    for (const GameOutcome& g : s.games) {
+      EXPECT_EQ(g.winner, 1) << player;
+      EXPECT_EQ(g.reason, GameReason::Crash) << player << ": " << g.detail;
+    }
   }
 }
 
