@@ -95,8 +95,10 @@ class EngineWindow : public ::testing::Test {
     bool fired = false;
     QTimer::singleShot(10, &frame, [&] { fired = true; });
     EXPECT_TRUE(WaitUntil([&] { return fired; }));
+    // The clock counts at least a second while the engine still thinks over its first
+    // move (2.5 s); on a busy machine the loop may see it only at a later second.
+    EXPECT_TRUE(WaitUntil([&] { return FirstTotal() != "Čas:       00:00:00"; }, 30000)) << FirstTotal();
     EXPECT_TRUE(View().BoardWnd().IsEmpty());
-    EXPECT_TRUE(WaitUntil([&] { return FirstTotal() == "Čas:       00:00:01"; }, 30000)) << FirstTotal();
     ASSERT_TRUE(WaitUntil([&] { return !View().Flow().IsRunning(); }, 240000));
   }
   std::string FirstTotal() {
