@@ -33,8 +33,6 @@ int main(int argc, char** argv) {
   if (line.series) {
     const std::string problem = CheckSeatPrograms(line);
     if (!problem.empty()) return BadCommandLine(problem);
-    const bool engine = line.seat1.kind == SeatArgKind::Engine || line.seat2.kind == SeatArgKind::Engine;
-    if (engine && !EngineSeatsAvailable()) return BadCommandLine("this build has no engine seat");
   }
 
   // Whatever a started program leaves behind when it dies is reparented here and ended.

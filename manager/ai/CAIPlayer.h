@@ -15,11 +15,12 @@
 
 class ChildProcess;
 
-// The two exchange-file interfaces an AI program can speak, as listed in the AI
-// settings dialog.
+// The interfaces an AI program can speak, as listed in the AI settings dialog: two
+// exchange-file interfaces (this seat) and the stdin/stdout engines (the engine seat).
 enum AIInterface {
   AI_INTERFACE_GOMOKU_CUP = 0,  // "Gomoku Cup AI": plocha.dat and tah.dat
   AI_INTERFACE_DRAVELIN = 1,    // "Dravelin": pole.dat, side on the command line
+  AI_INTERFACE_ENGINE = 2,      // "Engine (stdin/stdout)": a long-lived engine
 };
 
 class CAIPlayer : public CPlayer {

@@ -1,17 +1,26 @@
 // The AI programs a user can pick: the executable regular files of the interface's
-// folder below the current directory ("ai" for interface 0, "brains" for interface 1),
-// and the board size each interface plays on. The AI seat runs its program from there.
+// folder below the current directory ("ai" for interface 0, "brains" for interface 1,
+// "engines" for the engines), and the board size each interface plays on. The seats
+// run their programs from there.
 #pragma once
 
 #include <string>
 #include <vector>
 
-// Folder of the AI programs of an AIInterface value ("brains" for "Dravelin", else "ai").
+// Folder of the AI programs of an AIInterface value ("brains" for "Dravelin", "engines"
+// for the engines, else "ai").
 const char* AIProgramFolder(int aiInterface);
 
-// Board width and height the AI programs of that interface work with.
+// Board width and height the AI programs of that interface work with (the engines' preset
+// size: they play any size from ENGINE_BOARD_MIN to ENGINE_BOARD_MAX).
 int AIBoardSize(int aiInterface);
+inline constexpr int ENGINE_BOARD_MIN = 5;
+inline constexpr int ENGINE_BOARD_MAX = 32;
+
+// True when the interface lets the board size be chosen (the engines).
+bool AIBoardSizeChosen(int aiInterface);
 
 // File names (without the folder) of the executable regular files in `folder`, sorted
-// by name; empty when the folder does not exist.
+// by name; empty when the folder does not exist. The engines' "*.stderr.log" files are
+// never listed.
 std::vector<std::string> ListAIPrograms(const std::string& folder);

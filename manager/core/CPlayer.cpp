@@ -28,3 +28,7 @@ void CPlayer::ReportFailure(const SeatFailure& failure) {
 void CPlayer::ReportMessage(const std::string& text) {
   if (m_pEvents != nullptr) m_pEvents->OnSeatMessage(*this, text);
 }
+
+void CPlayer::ReportRenamed() {
+  if (m_pEvents != nullptr) m_pEvents->OnSeatRenamed(*this);
+}

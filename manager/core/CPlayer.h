@@ -60,6 +60,8 @@ class ISeatEvents {
   virtual void OnSeatFailed(CPlayer& seat, const SeatFailure& failure) = 0;
   // A line the seat's program wants shown (an engine's MESSAGE).
   virtual void OnSeatMessage(CPlayer& seat, const std::string& text) = 0;
+  // The seat took another name (the one an engine gave for itself).
+  virtual void OnSeatRenamed(CPlayer& /*seat*/) {}
 };
 
 class CPlayer {
@@ -106,6 +108,7 @@ class CPlayer {
   void ReportMove(int x, int y);
   void ReportFailure(const SeatFailure& failure);
   void ReportMessage(const std::string& text);
+  void ReportRenamed();
 
   std::string m_strName;  // UTF-8
 

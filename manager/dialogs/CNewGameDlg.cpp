@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 #include <QSettings>
 
 #include "dialogs/CAISettingsDlg.h"
+#include "ai/CAIPlayer.h"
 #include "ai/ai_programs.h"
 #include "dialogs/control_id.h"
 #include "dialogs/dialog_controls.h"
@@ -138,6 +140,13 @@ CNewGameDlg::CNewGameDlg(QWidget* parent) : CDataDialog(parent) {
   LoadRemembered();
 }
 
+namespace {
+// The path of the engine a list selects (its item data), "" when none is selected.
+QString EnginePath(const QComboBox* list) {
+  return list->currentIndex() >= 0 ? list->currentData().toString() : QString();
+}
+}  // namespace
+
 void CNewGameDlg::LoadRemembered() {
   const NewGameSettings defaults;
   const QSettings settings;
@@ -156,6 +165,8 @@ void CNewGameDlg::LoadRemembered() {
   m_nAIInterface = ai.aiInterface;
   m_bAILimit = ai.limit;
   m_nAISeconds = ai.seconds;
+  m_nGameSeconds = ai.gameSeconds;
+  m_strEnginePath = ai.enginePath;
   // The size fields change only with the AI interface, so the size follows it.
   m_nWidth = m_nHeight = AIBoardSize(m_nAIInterface);
 }
@@ -184,6 +195,11 @@ bool CNewGameDlg::DoDataExchange(bool save) {
   if (!ExchangeInt(save, m_height, m_nHeight, INT_MIN) || !ExchangeInt(save, m_width, m_nWidth, INT_MIN))
     return false;
   ExchangeText(save, m_serverAddress, m_strServerAddress);
+  if (save) {
+    const bool engines = m_nAIInterface == AI_INTERFACE_ENGINE;
+    m_strEngine1 = engines ? EnginePath(m_listAI1) : QString();
+    m_strEngine2 = engines ? EnginePath(m_listAI2) : QString();
+  }
   // A series cannot have fewer than no games.
   return ExchangeInt(save, m_games, m_nGames, 0);
 }
@@ -195,6 +211,7 @@ void CNewGameDlg::OnInitDialog() {
   if (m_nKind1 == PLAYER_AI) NameFromList(m_name1, m_listAI1);
   if (m_nKind2 == PLAYER_AI) NameFromList(m_name2, m_listAI2);
   EnableForKinds();
+  EnableSize(m_nAIInterface);
   // Server and Client start unchecked unless a seat plays over the network: unless the
   // user picks one, the index reads -1.
   if (m_nKind1 != PLAYER_NETWORK && m_nKind2 != PLAYER_NETWORK) SetRadioIndex(m_serverClient, -1);
@@ -209,7 +226,20 @@ void CNewGameDlg::EnableForKinds() {
   m_serverAddress->setEnabled(m_nKind2 == PLAYER_NETWORK);
 }
 
+void CNewGameDlg::EnableSize(int aiInterface) {
+  m_width->setEnabled(AIBoardSizeChosen(aiInterface));
+  m_height->setEnabled(AIBoardSizeChosen(aiInterface));
+}
+
 bool CNewGameDlg::OkAllowed() {
+  // The engines play the sizes they are given, within the protocol's usual range.
+  const bool sizeOut = m_nWidth < ENGINE_BOARD_MIN || m_nWidth > ENGINE_BOARD_MAX ||
+                       m_nHeight < ENGINE_BOARD_MIN || m_nHeight > ENGINE_BOARD_MAX;
+  const bool engineSeat = m_nKind1 == PLAYER_AI || m_nKind2 == PLAYER_AI;
+  if (AIBoardSizeChosen(m_nAIInterface) && engineSeat && sizeOut) {
+    ShowMessage("Neplatna velikost hraciho pole");
+    return false;
+  }
   const bool firstOnline = m_nKind1 == PLAYER_NETWORK && m_nKind2 != PLAYER_HUMAN;
   const bool secondOnline = m_nKind2 == PLAYER_NETWORK && m_nKind1 != PLAYER_HUMAN;
   if (firstOnline || secondOnline) {
@@ -269,23 +299,33 @@ void CNewGameDlg::OnSettings() {
   const QString size = QString::number(AIBoardSize(settings.m_nInterface));
   m_width->setText(size);
   m_height->setText(size);
-  FillAILists(settings.m_nInterface);
-  if (m_kind1->checkedId() == PLAYER_AI) NameFromList(m_name1, m_listAI1);
-  if (m_kind2->checkedId() == PLAYER_AI) NameFromList(m_name2, m_listAI2);
   m_nAISeconds = settings.m_nSeconds;
   m_nAIInterface = settings.m_nInterface;
   m_bAILimit = settings.m_bLimit;
+  m_nGameSeconds = settings.m_nGameSeconds;
+  m_strEnginePath = settings.m_strEnginePath;
+  FillAILists(m_nAIInterface);
+  if (m_kind1->checkedId() == PLAYER_AI) NameFromList(m_name1, m_listAI1);
+  if (m_kind2->checkedId() == PLAYER_AI) NameFromList(m_name2, m_listAI2);
+  EnableSize(m_nAIInterface);
 }
 
 void CNewGameDlg::FillAILists(int aiInterface) {
+  const QString folder = QString::fromLatin1(AIProgramFolder(aiInterface));
   QStringList names;
-  for (const std::string& name : ListAIPrograms(AIProgramFolder(aiInterface)))
+  for (const std::string& name : ListAIPrograms(folder.toStdString()))
     names.append(QString::fromStdString(name));
   // The lists keep their entries sorted the way a sorted list box does: ignoring case.
   names.sort(Qt::CaseInsensitive);
   for (QComboBox* list : {m_listAI1, m_listAI2}) {
     list->clear();
-    list->addItems(names);
-    list->setCurrentIndex(names.isEmpty() ? -1 : 0);
+    // Each entry carries its program's path, which the engine seats are made from.
+    for (const QString& name : names) list->addItem(name, folder + QLatin1Char('/') + name);
+    // The engine picked anywhere comes last, named by its file name.
+    const QFileInfo picked(m_strEnginePath);
+    if (aiInterface == AI_INTERFACE_ENGINE && !m_strEnginePath.isEmpty() && picked.isExecutable() &&
+        list->findData(m_strEnginePath) < 0)
+      list->addItem(picked.fileName(), m_strEnginePath);
+    list->setCurrentIndex(list->count() == 0 ? -1 : 0);
   }
 }

@@ -69,6 +69,13 @@ class CNewGameDlg : public CDataDialog {
   int m_nAISeconds = 20;
   int m_nAIInterface = 0;
   bool m_bAILimit = false;
+  int m_nGameSeconds = 180;
+  // The engine picked with "Procházet…", listed beside those of "engines".
+  QString m_strEnginePath;
+  // After OK, for the engine interface: the path of each seat's engine (empty for the
+  // other interfaces).
+  QString m_strEngine1;
+  QString m_strEngine2;
 
  protected:
   bool DoDataExchange(bool save) override;
@@ -86,6 +93,8 @@ class CNewGameDlg : public CDataDialog {
   void OnClient();
   void OnSettings();
   void FillAILists(int aiInterface);
+  // The size fields are open for the interface whose size is chosen (the engines).
+  void EnableSize(int aiInterface);
 
   QButtonGroup* m_kind1;
   QButtonGroup* m_kind2;

@@ -90,6 +90,10 @@ bool EngineSeat::Answer(const std::string& line) {
       // Whatever the answer, ABOUT is done; a name is taken when there is one.
       m_aboutName = ::AboutName(line);
       m_step = Step::Idle;
+      if (m_options.takeAboutName && !m_aboutName.empty() && m_aboutName != m_strName) {
+        m_strName = m_aboutName;
+        ReportRenamed();
+      }
       Proceed();
       return true;
     case Step::Starting:

@@ -72,6 +72,7 @@ void CGameFlow::BeginSeries() {
   m_nGamesPlayed = 0;
   m_moveMs.clear();
   m_result = {};
+  MarkGameStart();
   m_bRunning = true;
 }
 
@@ -174,6 +175,10 @@ void CGameFlow::OnSeatMessage(CPlayer& seat, const std::string& text) {
     m_view.ShowGameNote(SeatMessageNote(seat.GetName(), text));
 }
 
+void CGameFlow::OnSeatRenamed(CPlayer& seat) {
+  if (&seat == m_pFirst.get() || &seat == m_pSecond.get()) m_view.PaintStatusPanel();
+}
+
 CGameFlow::MoveOutcome CGameFlow::PlayMove(int x, int y) {
   CPlayer* mover = m_pCurrent;
   CPlayer* opponent = Opponent(mover);
@@ -274,9 +279,17 @@ void CGameFlow::StartCurrentTurn() {
 }
 
 TurnLimits CGameFlow::Limits() const {
+  const auto ms = [](int seconds) { return seconds > INT_MAX / 1000 ? INT_MAX : seconds * 1000; };
   TurnLimits limits;
-  if (m_nTimeLimit != NO_TIME_LIMIT)
-    limits.turnMs = m_nTimeLimit > INT_MAX / 1000 ? INT_MAX : m_nTimeLimit * 1000;
+  if (m_nTimeLimit != NO_TIME_LIMIT) limits.turnMs = ms(m_nTimeLimit);
+  if (m_nGameTime != NO_TIME_LIMIT) {
+    limits.gameMs = ms(m_nGameTime);
+    const int index = m_pCurrent == m_pSecond.get() ? 1 : 0;
+    const std::uint32_t used = m_pCurrent->m_clock.Elapsed() - m_nGameStartMs[index];
+    limits.timeLeftMs = used >= static_cast<std::uint32_t>(limits.gameMs)
+                            ? 0
+                            : limits.gameMs - static_cast<int>(used);
+  }
   return limits;
 }
 
@@ -311,8 +324,14 @@ void CGameFlow::ClearForNextGame() {
 void CGameFlow::StartGameWith(CPlayer* starter) {
   m_pCurrent = m_pStarter = starter;
   starter->m_clock.Start();
+  MarkGameStart();
   ZeroAverages();
   m_view.PaintTurnMarker();
 }
 
 void CGameFlow::EndSeries() { EndSeats(); }
+
+void CGameFlow::MarkGameStart() {
+  m_nGameStartMs[0] = m_pFirst->m_clock.Elapsed();
+  m_nGameStartMs[1] = m_pSecond->m_clock.Elapsed();
+}

@@ -46,6 +46,9 @@ class CGameFlow : private ISeatEvents {
   void SetStartsRule(int rule) { m_nStartsRule = rule; }
   // Seconds an AI seat may think, or NO_TIME_LIMIT.
   void SetTimeLimit(int seconds) { m_nTimeLimit = seconds; }
+  // Seconds a seat has for a whole game (what the engines are told and held to), or
+  // NO_TIME_LIMIT.
+  void SetGameTime(int seconds) { m_nGameTime = seconds; }
   // Games of the series: 0 asks after every game whether to play on; N plays N games
   // without asking and then shows the score.
   void SetGames(int games) { m_nGames = games; }
@@ -108,6 +111,7 @@ class CGameFlow : private ISeatEvents {
   void OnSeatMove(CPlayer& seat, int x, int y) override;
   void OnSeatFailed(CPlayer& seat, const SeatFailure& failure) override;
   void OnSeatMessage(CPlayer& seat, const std::string& text) override;
+  void OnSeatRenamed(CPlayer& seat) override;
   bool IsThinking(const CPlayer& seat) const;
 
   CPlayer* Opponent(const CPlayer* seat) const;
@@ -124,6 +128,8 @@ class CGameFlow : private ISeatEvents {
   void StopSeats();
   CPlayer* ChooseStarter(CPlayer* loser) const;
   void StartGameWith(CPlayer* starter);
+  // Notes where both clocks stand as a game starts: the game time is counted from there.
+  void MarkGameStart();
   void ClearForNextGame();
   void EndSeries();
   void ZeroAverages();
@@ -139,6 +145,9 @@ class CGameFlow : private ISeatEvents {
   bool m_bAsking = false;  // a box of the flow is open: no move counts meanwhile
   int m_nStartsRule = STARTS_ALTERNATE;
   int m_nTimeLimit = NO_TIME_LIMIT;
+  int m_nGameTime = NO_TIME_LIMIT;
+  // Each seat's clock as the game started (the clocks run on through a series).
+  std::uint32_t m_nGameStartMs[2] = {0, 0};
   int m_nGames = 0;
   int m_nGamesPlayed = 0;
   std::uint32_t m_nTurnTick = 0;  // when the turn of the seat to move was started

@@ -86,8 +86,7 @@ bool CGameView::StartNewGame(const NewGameSettings& settings) {
     return false;
   }
   m_bNetworkGame = false;
-  ReplaceSeats(CreateSeat(settings.kind1, settings.name1, settings.aiInterface),
-               CreateSeat(settings.kind2, settings.name2, settings.aiInterface), settings);
+  ReplaceSeats(CreateFirstSeat(settings), CreateSecondSeat(settings), settings);
 
   if (settings.kind1 == PLAYER_NETWORK || settings.kind2 == PLAYER_NETWORK) {
     const bool server = settings.serverClient == 0;  // no choice counts as client
@@ -115,6 +114,7 @@ void CGameView::ReplaceSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPl
   m_flow.SetSeats(std::move(first), std::move(second));
   m_flow.SetStartsRule(settings.startsRule);
   m_flow.SetTimeLimit(settings.TimeLimit());
+  m_flow.SetGameTime(settings.GameTime());
   m_flow.SetGames(settings.games);
   UpdateHoverHighlight();
   emit CommandsChanged();

@@ -166,9 +166,14 @@ NewGameSettings SettingsFor(const CommandLine& line) {
   settings.aiInterface = brain ? AI_INTERFACE_DRAVELIN : AI_INTERFACE_GOMOKU_CUP;
   const int size = line.board > 0 ? line.board : AIBoardSize(settings.aiInterface);
   settings.width = settings.height = size;
+  const bool engine = line.seat1.kind == SeatArgKind::Engine || line.seat2.kind == SeatArgKind::Engine;
   if (line.timeLimit != NO_TIME_LIMIT) {
     settings.aiLimit = true;
     settings.aiSeconds = line.timeLimit;
+  } else if (engine) {
+    // An engine is given the engines' move time unless the line says otherwise.
+    settings.aiLimit = true;
+    settings.aiSeconds = ENGINE_MOVE_SECONDS;
   }
   settings.games = line.games;
   return settings;
@@ -188,12 +193,14 @@ std::string CommandLineHelp() {
          "  engine:PATH     the engine at PATH, speaking over stdin/stdout\n"
          "\n"
          "  --games N       play N games without asking after each, then show the score\n"
-         "  --time-limit S  seconds an AI program may think per move (default: no limit)\n"
+         "  --time-limit S  seconds an AI program may think per move (default: no limit,\n"
+         "                  5 with an engine: seat; an engine also has 180 s a game)\n"
          "  --board N       board of N x N squares, 5 to 100 (default: 19 with a brain:\n"
          "                  seat, else 20)\n"
          "  --help          this text\n"
          "\n"
-         "The folders ai/ and brains/ are looked up in the current directory. A bad SEAT or a\n"
+         "The folders ai/ and brains/ are looked up in the current directory; an engine's\n"
+         "standard error goes to engines/<file name>.stderr.log there. A bad SEAT or a\n"
          "program that is not there ends tolvarine with exit status 2 before any window opens.\n"
          "Qt's own options are not taken; set QT_QPA_PLATFORM and the like in the environment.\n";
 }

@@ -8,11 +8,9 @@
 class CGameView;
 class CPlayer;
 
-// True when this build has the engine seat (engine:PATH).
-bool EngineSeatsAvailable();
-
-// The seat of one SEAT (each AI seat with the interface of its own folder).
-std::unique_ptr<CPlayer> CreateCommandLineSeat(const SeatArg& seat);
+// The seat of one SEAT (each AI seat with the interface of its own folder; an engine
+// is told game_type from its opponent's SEAT).
+std::unique_ptr<CPlayer> CreateCommandLineSeat(const SeatArg& seat, const SeatArg& opponent);
 
 // Starts the series of the command line in the view; false when it did not start.
 bool StartCommandLineSeries(CGameView& view, const CommandLine& line);

@@ -4,6 +4,8 @@
 #include "core/CBoard.h"
 #include "game/StatusTexts.h"
 
+#include <cstring>
+
 namespace {
 
 const char* FaultText(SeatFault fault) {
@@ -20,13 +22,45 @@ const char* FaultText(SeatFault fault) {
   return "selhání";
 }
 
+// The engine seat words its details in short English phrases; the note is Czech, so the
+// phrases it knows are said in Czech (numbers, squares and the engine's own words stay).
+struct Phrase {
+  const char* english;
+  const char* czech;
+};
+constexpr Phrase kEnginePhrases[] = {
+    {"no answer within ", "bez odpovědi do "},
+    {"exit status ", "návratový kód "},
+    {"signal ", "signál "},
+    {"unreadable answer ", "engine odpověděl "},
+    {"answer to ", "odpověď na "},
+    {"a line longer than 64 KiB", "řádek delší než 64 KiB"},
+    {"more than ", "víc než "},
+    {" lines for one answer", " řádků jedné odpovědi"},
+    {"not an executable file: ", "není spustitelný soubor: "},
+    {" is off the board", " je mimo desku"},
+    {" is taken", " je obsazené"},
+    {"square ", "pole "},
+    {" (last ERROR: ", " (poslední ERROR enginu: "},
+};
+
+std::string InCzech(std::string detail) {
+  for (const Phrase& phrase : kEnginePhrases) {
+    const std::size_t at = detail.find(phrase.english);
+    if (at != std::string::npos) detail.replace(at, std::strlen(phrase.english), phrase.czech);
+  }
+  return detail;
+}
+
 }  // namespace
 
 std::string DisqualificationNote(int side, const std::string& name, const SeatFailure& failure) {
   std::string note = std::string("Hráč ") + (side == SIDE_X ? 'X' : 'O') + " (" + name +
                      ") diskvalifikován: " + FaultText(failure.fault);
-  if (!failure.detail.empty()) note += " (" + failure.detail + ")";
-  return note;
+  if (failure.detail.empty()) return note;
+  // An engine's ERROR text is its own sentence, quoted after the reason.
+  if (failure.fault == SeatFault::EngineError) return note + ": „" + failure.detail + "“";
+  return note + " (" + InCzech(failure.detail) + ")";
 }
 
 SeatFailure RefusedSquare(int x, int y, bool onBoard) {

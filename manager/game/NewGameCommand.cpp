@@ -3,6 +3,8 @@
 #include "dialogs/CNewGameDlg.h"
 #include "game/CGameView.h"
 
+#include <QFile>
+
 std::optional<NewGameSettings> CGameView::AskNewGameSettings() {
   CNewGameDlg dlg(this);
   if (dlg.exec() != QDialog::Accepted) return std::nullopt;
@@ -20,6 +22,9 @@ std::optional<NewGameSettings> CGameView::AskNewGameSettings() {
   chosen.aiInterface = dlg.m_nAIInterface;
   chosen.aiLimit = dlg.m_bAILimit;
   chosen.aiSeconds = dlg.m_nAISeconds;
+  chosen.gameSeconds = dlg.m_nGameSeconds;
+  chosen.program1 = QFile::encodeName(dlg.m_strEngine1).toStdString();
+  chosen.program2 = QFile::encodeName(dlg.m_strEngine2).toStdString();
   chosen.games = dlg.m_nGames;
   return chosen;
 }

@@ -1,11 +1,14 @@
 // What the New game command takes from the New game dialog after OK: the two
-// seats, the who-starts rule, the board size, the network role, the AI settings and
-// the number of games of the series.
+// seats, the who-starts rule, the board size, the network role, the AI settings (the
+// engines' game time and programs among them) and the number of games of the series.
 #pragma once
 
 #include "core/CPlayer.h"
 
 #include <string>
+
+// The per-move limit an engine gets unless one is chosen, seconds.
+inline constexpr int ENGINE_MOVE_SECONDS = 5;
 
 struct NewGameSettings {
   int kind1 = PLAYER_HUMAN;
@@ -20,10 +23,18 @@ struct NewGameSettings {
   int aiInterface = 0;
   bool aiLimit = false;
   int aiSeconds = 20;
+  // An engine's time for a whole game, seconds; 0: none.
+  int gameSeconds = 180;
+  // The path of each seat's engine (interface AI_INTERFACE_ENGINE; raw bytes): a program
+  // of "engines" or one picked anywhere. Empty: "engines/<name>".
+  std::string program1;
+  std::string program2;
   // Games of the series: 0 asks after every game as the dialog's games always did;
   // N plays N games without the question and then shows the score.
   int games = 0;
 
   // The AI seats' time limit: the seconds when the limit is on, else none.
   int TimeLimit() const { return aiLimit ? aiSeconds : NO_TIME_LIMIT; }
+  // The engines' game time: the seconds, or none for 0.
+  int GameTime() const { return gameSeconds > 0 ? gameSeconds : NO_TIME_LIMIT; }
 };

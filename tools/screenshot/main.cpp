@@ -1,10 +1,13 @@
 // Makes the README's screenshot: starts the main window on the offscreen platform in a
 // scratch folder (settings included), larger than its smallest size, turns the move
-// numbers on, starts a game of a person against the built-in computer through the New
-// game dialog, clicks a few squares, and saves the window as a PNG.
+// numbers on, starts through the New game dialog a game of the engine pbrain-mirdo
+// (copied into the scratch folder's engines/) against a person, clicks a few squares
+// while the engine answers, and saves the window as a PNG.
 //   tolvarine_screenshot [output.png]      (default docs/screenshot.png)
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -14,7 +17,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
+#include "ai/CAIPlayer.h"
 #include "dialogs/CNewGameDlg.h"
 #include "dialogs/control_id.h"
 #include "game/BoardGeometry.h"
@@ -23,12 +28,21 @@
 #include "platform/MessageBox.h"
 
 namespace {
-// Answers the New game dialog the way a person would: "Počítač" for the second seat.
-void ChooseComputerOpponent(CMainFrame& frame) {
+// Answers the New game dialog the way a person would: "AI" (the engine listed first)
+// for the first seat, a person for the second.
+void ChooseEngineAgainstPerson(CMainFrame& frame) {
   auto* dlg = frame.findChild<CNewGameDlg*>();
   if (dlg == nullptr) return;
-  FindControl<QRadioButton>(dlg, CNewGameDlg::IDC_KIND2_COMPUTER)->click();
+  FindControl<QRadioButton>(dlg, CNewGameDlg::IDC_KIND1_AI)->click();
+  FindControl<QRadioButton>(dlg, CNewGameDlg::IDC_KIND2_HUMAN)->click();
   FindControl<QPushButton>(dlg, IDOK)->click();
+}
+
+// Runs the event loop until done() holds (the engine has answered) or 30 s have passed.
+void WaitFor(const std::function<bool()>& done) {
+  const QDeadlineTimer deadline(30000);
+  while (!done() && !deadline.hasExpired())
+    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
 }
 
 QPoint SquareCentre(const CBoardWnd& board, int x, int y) {
@@ -68,6 +82,20 @@ int main(int argc, char** argv) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("settings")));
   QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, scratch.filePath(QStringLiteral("system")));
 
+  // The engine in the play folder's engines/, chosen in the remembered AI settings with
+  // a 1 s move so that the picture is quick to make.
+  QDir().mkpath(QStringLiteral("engines"));
+  if (!QFile::copy(QStringLiteral(PBRAIN_MIRDO_PATH), QStringLiteral("engines/pbrain-mirdo"))) {
+    std::fprintf(stderr, "cannot copy %s\n", PBRAIN_MIRDO_PATH);
+    return 1;
+  }
+  {
+    QSettings settings;
+    settings.setValue(QStringLiteral("AISettings/interface"), AI_INTERFACE_ENGINE);
+    settings.setValue(QStringLiteral("AISettings/limit"), true);
+    settings.setValue(QStringLiteral("AISettings/seconds"), 1);
+  }
+
   // Nobody is there to answer a box: say what it asked and take its first answer.
   SetMessageAnswerer([](const MessageRequest& request) {
     std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
@@ -78,14 +106,20 @@ int main(int argc, char** argv) {
   frame.resize(900, 720);
   frame.show();
   frame.Action(CMainFrame::ID_VIEW_MOVE_NUMBERS)->trigger();
-  QTimer::singleShot(0, &frame, [&frame] { ChooseComputerOpponent(frame); });
+  QTimer::singleShot(0, &frame, [&frame] { ChooseEngineAgainstPerson(frame); });
   frame.Action(CMainFrame::ID_GAME_NEW)->trigger();
 
   CBoardWnd& board = frame.GameView()->BoardWnd();
-  ClickFirstEmpty(board, {{9, 9}, {10, 10}, {9, 11}});
-  ClickFirstEmpty(board, {{10, 9}, {8, 10}, {11, 11}});
-  ClickFirstEmpty(board, {{11, 9}, {8, 8}, {12, 12}});
-  ClickFirstEmpty(board, {{8, 10}, {12, 9}, {7, 7}});
+  // Three answers of the person: seven stones, and the game still runs.
+  const std::initializer_list<QPoint> clicks[] = {{{10, 10}, {9, 11}, {8, 8}},
+                                                  {{9, 11}, {9, 8}, {8, 10}, {11, 11}},
+                                                  {{9, 8}, {9, 11}, {8, 8}, {12, 12}}};
+  for (const auto& wanted : clicks) {
+    // The engine (X) moves first and answers every click.
+    WaitFor([&board] { return board.StoneCount() % 2 == 1; });
+    ClickFirstEmpty(board, wanted);
+  }
+  WaitFor([&board] { return board.StoneCount() % 2 == 1; });
   SendMouse(&board, QEvent::MouseMove, SquareCentre(board, 13, 8), Qt::NoButton);
   QApplication::processEvents();
 

@@ -198,4 +198,43 @@ TEST_F(AutomaticSeatsTest, APersonsClickIsAnsweredByTheComputer) {
   EXPECT_EQ(view.BoardWnd().StoneCount(), 2);
 }
 
+// Every turn is told the move limit, the game time and what is left of it for the seat
+// to move; the next game counts its time afresh, and a game time of 0 is none.
+TEST_F(AutomaticSeatsTest, TurnsAreToldTheGameTimeAndWhatIsLeftOfIt) {
+  std::vector<TurnLimits> told;
+  auto chooser = [&](const CBoard& board, int side, int* x, int* y) {
+    return FirstEmptySquare(board, side, x, y);
+  };
+  auto first = std::make_unique<ScriptedSeat>("A", chooser);
+  auto second = std::make_unique<ScriptedSeat>("B", chooser);
+  ScriptedSeat* a = first.get();
+  NewGameSettings settings = Settings(STARTS_FIRST);
+  settings.aiLimit = true;
+  settings.aiSeconds = 3;
+  settings.gameSeconds = 60;
+  settings.games = 2;
+  ASSERT_TRUE(view.StartSeries(std::move(first), std::move(second), settings));
+  ASSERT_TRUE(WaitUntil([&] {
+    if (a->moves > static_cast<int>(told.size())) told.push_back(a->lastLimits);
+    return !view.Flow().IsRunning();
+  }));
+  ASSERT_FALSE(told.empty());
+  for (const TurnLimits& limits : told) {
+    EXPECT_EQ(limits.turnMs, 3000);
+    EXPECT_EQ(limits.gameMs, 60000);
+    // A's clock has run a few moments at most, in either game.
+    EXPECT_GT(limits.timeLeftMs, 50000);
+    EXPECT_LE(limits.timeLeftMs, 60000);
+  }
+
+  auto none = std::make_unique<ScriptedSeat>("C", chooser);
+  ScriptedSeat* c = none.get();
+  settings.gameSeconds = 0;
+  ASSERT_TRUE(view.StartSeries(std::move(none), std::make_unique<ScriptedSeat>("D", chooser), settings));
+  ASSERT_TRUE(WaitUntil([&] { return c->moves > 0; }));
+  EXPECT_EQ(c->lastLimits.gameMs, NO_TIME_LIMIT);
+  EXPECT_EQ(c->lastLimits.timeLeftMs, NO_TIME_LIMIT);
+  view.OnStopSeries();
+}
+
 }  // namespace

@@ -88,6 +88,14 @@ TEST(CommandLine, SeatsAndValuesOfAGoodLine) {
   const CommandLine sized =
       ParseCommandLine({"--seat1", "brain:b", "--seat2", "computer", "--board", "32"}).line;
   EXPECT_EQ(SettingsFor(sized).height, 32);
+
+  // An engine gets the engines' move limit and game time unless the line says otherwise.
+  const CommandLine engine = ParseCommandLine({"--seat1", "engine:/e", "--seat2", "computer"}).line;
+  EXPECT_EQ(SettingsFor(engine).TimeLimit(), 5);
+  EXPECT_EQ(SettingsFor(engine).GameTime(), 180);
+  const CommandLine limited =
+      ParseCommandLine({"--seat1", "engine:/e", "--seat2", "computer", "--time-limit", "2"}).line;
+  EXPECT_EQ(SettingsFor(limited).TimeLimit(), 2);
 }
 
 TEST(CommandLine, ProgramsMustBeExecutableRegularFiles) {

@@ -1,7 +1,7 @@
 // The tolvarine executable's command line: --help, and every bad line or missing
 // program ends it with exit status 2 and a message on standard error before any
 // window opens (the runs have no display to open one on). An engine seat is made by
-// the engine library's factory once it is part of the build.
+// the engine library's factory.
 #include <gtest/gtest.h>
 
 #include "common/TestEnvironment.h"
@@ -14,6 +14,7 @@
 
 #include "game/CommandLineSeats.h"
 #include "core/CPlayer.h"
+#include "engine/EngineSeat.h"
 
 namespace fs = std::filesystem;
 
@@ -80,12 +81,15 @@ TEST(CommandLineRun, BadLinesAndMissingProgramsExitWithStatus2) {
 
 // engine:PATH goes through the engine library's one factory.
 TEST(CommandLineRun, EngineSeatComesFromTheEngineFactory) {
-  if (!EngineSeatsAvailable()) GTEST_SKIP() << "this build has no engine seat yet";
+  TempWorkDir dir;
   const CommandLineResult parsed = ParseCommandLine({"--seat1", "engine:/bin/true", "--seat2", "person"});
   ASSERT_EQ(parsed.error, "");
-  const std::unique_ptr<CPlayer> seat = CreateCommandLineSeat(parsed.line.seat1);
-  ASSERT_NE(seat, nullptr);
-  EXPECT_TRUE(seat->IsAutomatic());
+  const std::unique_ptr<CPlayer> seat = CreateCommandLineSeat(parsed.line.seat1, parsed.line.seat2);
+  ASSERT_NE(dynamic_cast<EngineSeat*>(seat.get()), nullptr);
+  EXPECT_EQ(seat->GetName(), "true");
+  // Its standard error goes to the play folder's engines/, made for it.
+  EXPECT_TRUE(fs::is_directory("engines"));
+  seat->EndSeries();
 }
 
 }  // namespace

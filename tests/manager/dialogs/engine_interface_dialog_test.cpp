@@ -1,0 +1,154 @@
+// The engine interface of "Nastaveni": its radio button and the engines' move limit, the
+// programs of "engines" (their stderr logs left out) and the one picked with
+// "Procházet…", the game time field, and the board sizes 5..32 that only the engines
+// let the New game dialog choose.
+#include <gtest/gtest.h>
+
+#include "common/TestEnvironment.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include "dialogs/CAISettingsDlg.h"
+#include "dialogs/CNewGameDlg.h"
+#include "support/dialog_script.h"
+
+namespace {
+using D = CNewGameDlg;
+using S = CAISettingsDlg;
+
+class EngineInterface : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.AddFile("ai", "mirdo");
+    folder.AddFile("engines", "pbrain-mirdo");
+    folder.AddFile("engines", "alpha");
+    folder.AddFile("engines", "alpha.stderr.log");  // even when executable
+    folder.AddFile("engines", "notes", false);
+    folder.AddFile("elsewhere", "picked");
+  }
+  // A fresh New game dialog shown with the values of the last OK.
+  void Open() {
+    dlg = std::make_unique<CNewGameDlg>();
+    dlg->show();
+  }
+  void Settings(const std::function<void(S*)>& drive) {
+    DriveModal<S>(dlg.get(), drive, [this] { ClickId(dlg.get(), D::IDC_SETTINGS); });
+  }
+  static void SetText(QWidget* owner, int id, const QString& text) {
+    auto* edit = FindControl<QLineEdit>(owner, id);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
+  QStringList Entries(QComboBox* list) {
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+    return entries;
+  }
+  // Chooses the engines in the settings, with the picked program when given.
+  void ChooseEngines(const QString& picked = {}) {
+    Settings([&](S* settings) {
+      ClickId(settings, S::IDC_INTERFACE_ENGINE);
+      if (!picked.isEmpty()) {
+        DriveModal<QFileDialog>(
+            settings, [&](QFileDialog* files) {
+              files->selectFile(picked);
+              static_cast<QDialog*>(files)->accept();  // its own accept() is protected
+            },
+            [&] { ClickId(settings, S::IDC_BROWSE); });
+      }
+      ClickId(settings, IDOK);
+    });
+  }
+
+  PlayFolder folder;
+  ScriptedBoxes messages{AnswerOk};
+  std::unique_ptr<CNewGameDlg> dlg;
+};
+
+TEST_F(EngineInterface, EnginesGetTheirListTheirLimitsAndAChosenBoardSize) {
+  Open();
+  ClickId(dlg.get(), D::IDC_KIND1_AI);
+  Settings([](S* settings) {
+    EXPECT_EQ(FindControl<QAbstractButton>(settings, S::IDC_INTERFACE_ENGINE)->text(), "Engine (stdin/stdout)");
+    EXPECT_EQ(FindControl<QLineEdit>(settings, S::IDC_GAME_SECONDS)->text(), "180");
+    ClickId(settings, S::IDC_INTERFACE_ENGINE);
+    // The engines' per-move limit comes with them.
+    EXPECT_TRUE(FindControl<QAbstractButton>(settings, S::IDC_LIMIT)->isChecked());
+    EXPECT_EQ(FindControl<QLineEdit>(settings, S::IDC_SECONDS)->text(), "5");
+    SetText(settings, S::IDC_GAME_SECONDS, "0");
+    ClickId(settings, IDOK);
+  });
+  EXPECT_EQ(Entries(dlg->m_listAI1), QStringList({"alpha", "pbrain-mirdo"}));
+  EXPECT_EQ(FindControl<QLineEdit>(dlg.get(), D::IDC_NAME1)->text(), "alpha");
+  auto* width = FindControl<QLineEdit>(dlg.get(), D::IDC_WIDTH);
+  EXPECT_TRUE(width->isEnabled());
+  EXPECT_EQ(width->text(), "20");
+  SetText(dlg.get(), D::IDC_WIDTH, "32");
+  SetText(dlg.get(), D::IDC_HEIGHT, "5");
+  ClickId(dlg.get(), IDOK);
+  ASSERT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_EQ(dlg->m_nAIInterface, 2);
+  EXPECT_EQ(dlg->m_nWidth, 32);
+  EXPECT_EQ(dlg->m_nHeight, 5);
+  EXPECT_EQ(dlg->m_nAISeconds, 5);
+  EXPECT_EQ(dlg->m_nGameSeconds, 0);
+  EXPECT_EQ(dlg->m_strEngine1, "engines/alpha");
+
+  // Kept for the next dialog.
+  Open();
+  EXPECT_EQ(Entries(dlg->m_listAI2), QStringList({"alpha", "pbrain-mirdo"}));
+  EXPECT_TRUE(FindControl<QLineEdit>(dlg.get(), D::IDC_HEIGHT)->isEnabled());
+  Settings([](S* settings) {
+    EXPECT_TRUE(FindControl<QAbstractButton>(settings, S::IDC_INTERFACE_ENGINE)->isChecked());
+    EXPECT_EQ(FindControl<QLineEdit>(settings, S::IDC_GAME_SECONDS)->text(), "0");
+    // Back to a file interface: its fixed size, fields closed.
+    ClickId(settings, S::IDC_INTERFACE_CUP);
+    ClickId(settings, IDOK);
+  });
+  EXPECT_FALSE(FindControl<QLineEdit>(dlg.get(), D::IDC_WIDTH)->isEnabled());
+  EXPECT_EQ(FindControl<QLineEdit>(dlg.get(), D::IDC_WIDTH)->text(), "20");
+}
+
+TEST_F(EngineInterface, BoardSizesOutside5To32AreRefusedForEngines) {
+  const struct {
+    const char* width;
+    const char* height;
+    bool accepted;
+  } cases[] = {{"4", "20", false}, {"20", "33", false}, {"5", "5", true}, {"32", "32", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+    messages.asked.clear();
+    Open();
+    ClickId(dlg.get(), D::IDC_KIND2_AI);
+    ChooseEngines();
+    SetText(dlg.get(), D::IDC_WIDTH, c.width);
+    SetText(dlg.get(), D::IDC_HEIGHT, c.height);
+    ClickId(dlg.get(), IDOK);
+    EXPECT_EQ(dlg->isVisible(), !c.accepted);
+    EXPECT_EQ(messages.Texts(), c.accepted ? std::vector<std::string>{}
+                                           : std::vector<std::string>{"Neplatna velikost hraciho pole"});
+  }
+}
+
+TEST_F(EngineInterface, AnEnginePickedAnywhereIsListedAndKept) {
+  const QString picked = folder.Path() + "/elsewhere/picked";
+  Open();
+  ClickId(dlg.get(), D::IDC_KIND1_AI);
+  ClickId(dlg.get(), D::IDC_KIND2_AI);
+  ChooseEngines(picked);
+  EXPECT_EQ(Entries(dlg->m_listAI1), QStringList({"alpha", "pbrain-mirdo", "picked"}));
+  dlg->m_listAI2->setCurrentIndex(2);
+  ClickId(dlg.get(), IDOK);
+  ASSERT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_EQ(dlg->m_strEngine1, "engines/alpha");
+  EXPECT_EQ(dlg->m_strEngine2, picked);
+
+  Open();
+  EXPECT_EQ(dlg->m_listAI2->currentText(), "picked");
+  EXPECT_EQ(dlg->m_listAI2->currentData().toString(), picked);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// Engines in the main window, as real processes: two scripted engines play each other and
+// one plays the built-in computer while timers fire and events are handled; the real
+// pbrain-mirdo plays a whole game against the computer; an engine's failure reason goes
+// to the status bar and the log in Czech; what the engine is told (game type, times),
+// its ABOUT name, its stderr log in engines/ and its MESSAGE lines; engine:PATH from the
+// command line.
+#include <gtest/gtest.h>
+
+#include "common/TestEnvironment.h"
+
+#include <QFile>
+#include <QTimer>
+
+#include <QDir>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../dialogs/support/dialog_script.h"
+#include "ai/CAIPlayer.h"
+#include "game/CGameView.h"
+#include "game/CMainFrame.h"
+#include "game/CommandLineSeats.h"
+#include "platform/ChildProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class EngineWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BecomeChildSubreaper();
+    frame.show();
+  }
+  void TearDown() override {
+    View().Shutdown();
+    EXPECT_TRUE(EnginesEnded());
+  }
+  // Every scripted engine started has ended (END is written and the grace timer runs
+  // from the event loop, which runs meanwhile).
+  static bool EnginesEnded() {
+    const auto gone = [](long pid) {
+      std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+      std::string line;
+      if (!std::getline(stat, line)) return true;
+      const std::size_t end = line.rfind(')');
+      return end != std::string::npos && end + 2 < line.size() && line[end + 2] == 'Z';
+    };
+    return WaitUntil([&] {
+      for (long pid : Pids())
+        if (!gone(pid)) return false;
+      return true;
+    }, 30000);
+  }
+  // Copies the program to engines/name with these orders (see scripted_engine.cpp).
+  static void AddEngine(const std::string& name, const std::string& script = "",
+                        const char* program = SCRIPTED_ENGINE_PATH) {
+    QDir().mkpath("engines");
+    const QString path = QString::fromStdString("engines/" + name);
+    ASSERT_TRUE(QFile::copy(program, path));
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (program == std::string(SCRIPTED_ENGINE_PATH))
+      std::ofstream("engines/" + name + ".script") << "name=" << name << "-engine " << script;
+  }
+  // The lines an engine received.
+  static std::string Received(const std::string& name) { return ReadFile("engines/" + name + ".log"); }
+  // The pids the scripted engines logged.
+  static std::vector<long> Pids() {
+    std::vector<long> pids;
+    for (const char* name : {"alpha", "beta"}) {
+      std::istringstream log(Received(name));
+      for (std::string word; log >> word;)
+        if (word == "pid" && log >> word) pids.push_back(std::stol(word));
+    }
+    return pids;
+  }
+  static NewGameSettings Engines(int kind1, const std::string& name1, int kind2, const std::string& name2) {
+    NewGameSettings settings;
+    settings.kind1 = kind1;
+    settings.name1 = name1;
+    settings.kind2 = kind2;
+    settings.name2 = name2;
+    settings.aiInterface = AI_INTERFACE_ENGINE;
+    settings.aiLimit = true;
+    settings.aiSeconds = 5;
+    settings.games = 1;
+    return settings;
+  }
+  // Starts the series and checks that a timer fires and the clocks tick while the
+  // first engine thinks over its first move.
+  void StartAndWatch(const NewGameSettings& settings) {
+    ASSERT_TRUE(View().StartNewGame(settings));
+    bool fired = false;
+    QTimer::singleShot(10, &frame, [&] { fired = true; });
+    EXPECT_TRUE(WaitUntil([&] { return fired; }));
+    // The clock counts at least a second while the engine still thinks over its first
+    // move (2.5 s); on a busy machine the loop may see it only at a later second.
+    EXPECT_TRUE(WaitUntil([&] { return FirstTotal() != "Čas:       00:00:00"; }, 30000)) << FirstTotal();
+    EXPECT_TRUE(View().BoardWnd().IsEmpty());
+    ASSERT_TRUE(WaitUntil([&] { return !View().Flow().IsRunning(); }, 240000));
+  }
+  std::string FirstTotal() {
+    for (const PanelText& t : View().PanelTexts())
+      if (t.pos == QPoint(450, 25)) return t.text.toStdString();
+    return "";
+  }
+  CGameView& View() { return *frame.GameView(); }
+  int Wins() { return View().Flow().FirstSeat()->m_nWins + View().Flow().SecondSeat()->m_nWins; }
+
+  PlayFolder folder;
+  ScriptedBoxes boxes;
+  CMainFrame frame;
+};
+
+TEST_F(EngineWindow, TwoEnginesPlayAGameAndTakeTheirAboutNames) {
+  AddEngine("alpha", "fault=late at=1 delay=2500 stderr=100 messages=1");
+  AddEngine("beta");
+  StartAndWatch(Engines(PLAYER_AI, "alpha", PLAYER_AI, "beta"));
+  // The first empty square in row order, both: X fills column 0 first.
+  EXPECT_EQ(View().Flow().FirstSeat()->m_nWins, 1);
+  EXPECT_EQ(View().Flow().FirstSeat()->GetName(), "alpha-engine");
+  EXPECT_EQ(View().Flow().SecondSeat()->GetName(), "beta-engine");
+  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Konec série. Stav série: 1 : 0"}));
+  // Engine against engine: game type 1; the game time and the limits as INFO.
+  const std::string alpha = Received("alpha");
+  for (const char* line : {"INFO game_type 1", "INFO timeout_turn 5000", "INFO timeout_match 180000",
+                           "INFO time_left 1", "INFO rule 0", "END"})
+    EXPECT_NE(alpha.find(line), std::string::npos) << line << "\n" << alpha;
+  EXPECT_EQ(ReadFile("engines/alpha.stderr.log"), std::string(100, 'e'));
+  EXPECT_TRUE(fs::exists("engines/beta.stderr.log"));
+  EXPECT_NE(frame.StatusText().toStdString().find("-engine: "), std::string::npos)
+      << frame.StatusText().toStdString();
+}
+
+TEST_F(EngineWindow, AnEnginePlaysTheComputerAndAPerson) {
+  AddEngine("alpha", "fault=late at=1 delay=2500");
+  StartAndWatch(Engines(PLAYER_AI, "alpha", PLAYER_COMPUTER, "CPU"));
+  EXPECT_EQ(Wins(), 1);
+  EXPECT_NE(Received("alpha").find("INFO game_type 1"), std::string::npos);
+
+  // Against a person: game type 0; the engine answers the click.
+  NewGameSettings person = Engines(PLAYER_HUMAN, "Hráč1", PLAYER_AI, "alpha");
+  ASSERT_TRUE(View().StartNewGame(person));
+  const BoardGeometry g = View().BoardWnd().Geometry();
+  QTest::mouseClick(&View().BoardWnd(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(g.SquareMiddle(5), g.SquareMiddle(5)));
+  ASSERT_TRUE(WaitUntil([&] { return View().BoardWnd().StoneCount() == 2; }));
+  EXPECT_NE(Received("alpha").find("INFO game_type 0"), std::string::npos) << Received("alpha");
+}
+
+TEST_F(EngineWindow, PbrainMirdoPlaysAWholeGameAgainstTheComputer) {
+  AddEngine("pbrain-mirdo", "", PBRAIN_MIRDO_PATH);
+  NewGameSettings settings = Engines(PLAYER_AI, "pbrain-mirdo", PLAYER_COMPUTER, "CPU");
+  settings.aiSeconds = 1;
+  ASSERT_TRUE(View().StartNewGame(settings));
+  ASSERT_TRUE(WaitUntil([&] { return !View().Flow().IsRunning(); }, 240000));
+  EXPECT_EQ(Wins(), 1);
+  EXPECT_GE(View().BoardWnd().StoneCount(), 9);
+  EXPECT_EQ(View().Flow().FirstSeat()->GetName().rfind("mirdo", 0), 0u) << View().Flow().FirstSeat()->GetName();
+  ASSERT_EQ(boxes.asked.size(), 1u);
+  EXPECT_EQ(boxes.asked[0].text.rfind("Konec série.", 0), 0u);
+}
+
+TEST_F(EngineWindow, AFailureReasonGoesToTheStatusBarAndTheLogInCzech) {
+  const struct {
+    const char* script;
+    const char* reason;
+  } cases[] = {
+      {"fault=error", "Hráč O (beta-engine) diskvalifikován: chyba enginu: „cannot think“"},
+      {"fault=crash", "Hráč O (beta-engine) diskvalifikován: program havaroval (signál 11)"},
+      {"fault=offboard", "Hráč O (beta-engine) diskvalifikován: neplatné pole (pole 20,"},
+      {"fault=garbage", "Hráč O (beta-engine) diskvalifikován: nečitelná odpověď "
+                        "(engine odpověděl \"hello there\")"},
+  };
+  View().OnToggleLog();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    fs::remove_all("engines");
+    AddEngine("alpha");
+    AddEngine("beta", c.script);
+    ASSERT_TRUE(View().StartNewGame(Engines(PLAYER_AI, "alpha", PLAYER_AI, "beta")));
+    const std::string log = View().BoardWnd().Log().FileName();
+    ASSERT_TRUE(WaitUntil([&] { return !View().Flow().IsRunning(); }));
+    // The reason whole (the off-board square's row is the engine's choice).
+    EXPECT_EQ(frame.StatusText().toStdString().rfind(c.reason, 0), 0u) << frame.StatusText().toStdString();
+    EXPECT_NE(ReadFile(log).find(frame.StatusText().toStdString() + " \r\n"), std::string::npos) << ReadFile(log);
+    EXPECT_EQ(View().Flow().FirstSeat()->m_nWins, 1);
+    EXPECT_TRUE(EnginesEnded());
+  }
+}
+
+TEST_F(EngineWindow, CommandLineEngineSeatsPlayTheSeries) {
+  AddEngine("alpha");
+  const std::string path = fs::absolute("engines/alpha").string();
+  const CommandLineResult parsed =
+      ParseCommandLine({"--seat1", "engine:" + path, "--seat2", "computer", "--games", "1", "--board", "15"});
+  ASSERT_EQ(parsed.error, "");
+  ASSERT_TRUE(StartCommandLineSeries(View(), parsed.line));
+  ASSERT_TRUE(WaitUntil([&] { return !View().Flow().IsRunning(); }));
+  EXPECT_EQ(Wins(), 1);
+  EXPECT_EQ(View().Flow().FirstSeat()->GetName(), "alpha-engine");
+  const std::string received = Received("alpha");
+  for (const char* line : {"START 15", "INFO timeout_turn 5000", "INFO timeout_match 180000", "INFO game_type 1"})
+    EXPECT_NE(received.find(line), std::string::npos) << line << "\n" << received;
+}
+
+}  // namespace
