@@ -123,7 +123,9 @@ TEST_F(EngineWindow, TwoEnginesPlayAGameAndTakeTheirAboutNames) {
   EXPECT_EQ(View().Flow().FirstSeat()->GetName(), "alpha-engine");
   EXPECT_EQ(View().Flow().SecondSeat()->GetName(), "beta-engine");
   EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Konec série. Stav série: 1 : 0"}));
-  // Engine against engine: game type 1; the game time and the limits as INFO.
+  // Engine against engine: game type 1; the game time and the limits as INFO. END is
+  // written once the series has ended; the engine logs it when it reads it.
+  EXPECT_TRUE(WaitUntil([&] { return Received("alpha").find("END") != std::string::npos; }));
   const std::string alpha = Received("alpha");
   for (const char* line : {"INFO game_type 1", "INFO timeout_turn 5000", "INFO timeout_match 180000",
                            "INFO time_left 1", "INFO rule 0", "END"})
