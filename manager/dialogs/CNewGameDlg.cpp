@@ -240,9 +240,8 @@ bool CNewGameDlg::OkAllowed() {
     ShowMessage("Neplatna velikost hraciho pole");
     return false;
   }
-  const bool firstOnline = m_nKind1 == PLAYER_NETWORK && m_nKind2 != PLAYER_HUMAN;
-  const bool secondOnline = m_nKind2 == PLAYER_NETWORK && m_nKind1 != PLAYER_HUMAN;
-  if (firstOnline || secondOnline) {
+  // Any seat of this manager can play a peer; two peers need a seat here.
+  if (m_nKind1 == PLAYER_NETWORK && m_nKind2 == PLAYER_NETWORK) {
     ShowMessage(kOnlyPeopleOnline);
     return false;
   }

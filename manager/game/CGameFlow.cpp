@@ -152,6 +152,7 @@ void CGameFlow::OnSeatMove(CPlayer& seat, int x, int y) {
   const bool onBoard = x >= 0 && y >= 0 && x < m_board.Width() && y < m_board.Height();
   switch (PlayMove(x, y)) {
     case MoveOutcome::TurnHanded:
+      m_view.AutomaticMovePlayed(x, y);
       StartCurrentTurn();
       break;
     case MoveOutcome::Refused:
@@ -160,6 +161,7 @@ void CGameFlow::OnSeatMove(CPlayer& seat, int x, int y) {
       Disqualify(RefusedSquare(x, y, onBoard), GameReasonName(GameReason::Illegal));
       break;
     case MoveOutcome::SeriesEnded:
+      m_view.AutomaticMovePlayed(x, y);
       break;
   }
 }

@@ -33,6 +33,8 @@ class IGameFlowView {
   // A line about the game for the status bar and, when logging, the log: why a seat
   // was disqualified, what an engine says.
   virtual void ShowGameNote(const std::string& text) = 0;
+  // An automatic seat's move was played (a network game sends it to the peer).
+  virtual void AutomaticMovePlayed(int /*x*/, int /*y*/) {}
 };
 
 class CGameFlow : private ISeatEvents {

@@ -195,6 +195,12 @@ void CGameView::OnBoardClick(int x, int y) {
   if (m_flow.OnBoardClick(x, y) && m_bNetworkGame) m_pNet->SendMoveRecord(x, y);
 }
 
+// The computer, a program or an engine playing a peer: its moves go over the wire like
+// a person's clicks.
+void CGameView::AutomaticMovePlayed(int x, int y) {
+  if (m_bNetworkGame) m_pNet->SendMoveRecord(x, y);
+}
+
 void CGameView::OnChat() { m_pNet->ShowChat(); }
 
 void CGameView::OnShowOwnAddress() { ShowOwnAddresses(this); }

@@ -131,6 +131,7 @@ class CGameView : public QWidget, private IGameFlowView {
   void MovesTakenBack() override;
   void SeriesEnded() override;
   void ShowGameNote(const std::string& text) override;
+  void AutomaticMovePlayed(int x, int y) override;
 
   void PaintClocks();
   void RepaintPanel(const QRect& area) { repaint(area.translated(m_nPanelShift, 0)); }

@@ -199,15 +199,15 @@ TEST_F(NewGameDialogWithPrograms, ClientMakesTheSecondSeatTheNetworkSeat) {
   EXPECT_EQ(dlg->m_strServerAddress, "10.0.0.7");
 }
 
-TEST_F(NewGameDialogWithPrograms, OnlyPeoplePlayOverTheNetwork) {
+TEST_F(NewGameDialogWithPrograms, AnySeatHerePlaysAPeerButTwoPeersAreRefused) {
   const struct {
     const char* what;
     std::vector<int> clicks;
     bool accepted;
   } cases[] = {
-      {"network and computer", {D::IDC_KIND1_NETWORK, D::IDC_KIND2_COMPUTER}, false},
-      {"network and AI", {D::IDC_KIND2_AI, D::IDC_KIND1_NETWORK}, false},
-      {"AI and network", {D::IDC_KIND1_AI, D::IDC_KIND2_NETWORK}, false},
+      {"network and computer", {D::IDC_KIND1_NETWORK, D::IDC_KIND2_COMPUTER}, true},
+      {"network and AI", {D::IDC_KIND2_AI, D::IDC_KIND1_NETWORK}, true},
+      {"AI and network", {D::IDC_KIND1_AI, D::IDC_KIND2_NETWORK}, true},
       {"network on both seats", {D::IDC_KIND1_NETWORK, D::IDC_KIND2_NETWORK}, false},
       {"network and person", {D::IDC_KIND1_NETWORK}, true},
       {"person and network", {D::IDC_KIND2_NETWORK}, true},

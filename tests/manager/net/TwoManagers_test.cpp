@@ -59,13 +59,14 @@ bool SameBoards(CGameView& a, CGameView& b) {
 class TwoManagers : public ::testing::Test {
  protected:
   // The server's user keeps the second seat; the client's user the first.
-  void StartNetworkGame() {
+  void StartNetworkGame(int clientFirstKind = PLAYER_HUMAN) {
     NewGameSettings atServer;
     atServer.kind1 = PLAYER_NETWORK;
     atServer.name2 = "Serverák";
     atServer.serverClient = 0;
     atServer.startsRule = 0;
     NewGameSettings atClient;
+    atClient.kind1 = clientFirstKind;
     atClient.kind2 = PLAYER_NETWORK;
     atClient.name1 = "Klientka";
     atClient.serverClient = 1;
@@ -93,6 +94,25 @@ class TwoManagers : public ::testing::Test {
   std::unique_ptr<CGameView> server = ShownView(port);
   std::unique_ptr<CGameView> client = ShownView(port);
 };
+
+// The client's built-in computer plays the server's user: its moves cross the wire like
+// clicks, and it answers the peer's moves.
+TEST_F(TwoManagers, TheComputerPlaysAPeer) {
+  StartNetworkGame(PLAYER_COMPUTER);
+  const auto stones = [](CGameView& view) { return view.BoardWnd().StoneCount(); };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stones(*server) == 1 && SameBoards(*server, *client); },
+                              kWaitMs));
+  for (int i = 0; i < 3; ++i) {
+    int x = 0;
+    while (server->BoardWnd().GetCell(x, 0) != CELL_EMPTY) ++x;
+    ClickSquare(*server, x, 0);
+    const int expected = 3 + 2 * i;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return stones(*server) == expected && SameBoards(*server, *client); }, kWaitMs))
+        << "move " << i;
+  }
+  EXPECT_TRUE(boxes.asked.empty());
+}
 
 TEST_F(TwoManagers, PlayAWholeGameChatAndLeave) {
   StartNetworkGame();
