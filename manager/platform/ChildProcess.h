@@ -38,8 +38,6 @@ class ChildProcess : public QProcess {
   // is empty and no orphan is left.
   void EndAndReap();
 
-  qint64 GroupId() const { return m_group; }
-
  private:
   void StartProcess(const QString& program, const QStringList& arguments,
                     std::vector<char*> argv);
