@@ -20,6 +20,7 @@
 #include "core/CBoard.h"
 #include "platform/ChildProcess.h"
 #include "platform/QuitRequest.h"
+#include "referee/FailureText.h"
 
 namespace fs = std::filesystem;
 
@@ -250,7 +251,7 @@ struct FaultCase {
   const char* answer;
   int limitMs;
   SeatFault fault;
-  const char* detail;  // a part of the detail
+  const char* detail;  // a part of the failure in words
   const char* boxText;
 };
 
@@ -267,7 +268,8 @@ TEST_P(AISeatFault, FailsTheSeatWithItsReason) {
   const TurnResult r = Turn(seat, SIDE_X, c.limitMs);
   EXPECT_FALSE(r.moved);
   EXPECT_EQ(r.failure.fault, c.fault);
-  EXPECT_NE(r.failure.detail.find(c.detail), std::string::npos) << r.failure.detail;
+  const std::string words = FailureInEnglish(r.failure);
+  EXPECT_NE(words.find(c.detail), std::string::npos) << words;
   EXPECT_EQ(r.failure.boxText, c.boxText);
   if (QFile::exists("pids.txt")) {
     const Pids pids = ReadPids();
@@ -279,17 +281,17 @@ TEST_P(AISeatFault, FailsTheSeatWithItsReason) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, AISeatFault,
     ::testing::Values(
-        FaultCase{"time", "scripted", "sleep", "", 1000, SeatFault::Time, "limit 1 s", ""},
+        FaultCase{"time", "scripted", "sleep", "", 1000, SeatFault::Time, "no answer within 1000 ms", ""},
         FaultCase{"no_answer", "scripted", "quiet", "", NO_TIME_LIMIT, SeatFault::NoAnswer,
                   "tah.dat", "Chyba pri cteni tah.dat"},
         FaultCase{"unreadable", "scripted", "copy", "x,y", NO_TIME_LIMIT, SeatFault::Unreadable,
                   "tah.dat", "Chyba pri cteni tah.dat"},
         FaultCase{"exit_status", "scripted", "quiet 3", "", NO_TIME_LIMIT, SeatFault::Crash,
-                  "návratový kód 3", "Chyba pri cteni tah.dat"},
+                  "exit status 3", "Chyba pri cteni tah.dat"},
         FaultCase{"killed_by_signal", "scripted", "signal 9", "", NO_TIME_LIMIT, SeatFault::Crash,
-                  "signál 9", "Chyba pri cteni tah.dat"},
+                  "signal 9", "Chyba pri cteni tah.dat"},
         FaultCase{"crashed", "scripted", "signal 11", "", NO_TIME_LIMIT, SeatFault::Crash,
-                  "signál 11", "Chyba pri cteni tah.dat"},
+                  "signal 11", "Chyba pri cteni tah.dat"},
         FaultCase{"deleted_answer_file", "scripted", "remove", "", NO_TIME_LIMIT,
                   SeatFault::FileError, "tah.dat", "Nemuzu otevrit soubor tah.dat"},
         FaultCase{"answer_file_a_link", "scripted", "link", "9,3\r\n", NO_TIME_LIMIT,

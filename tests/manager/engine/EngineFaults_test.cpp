@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ChildProcess.h"
+#include "referee/FailureText.h"
 #include "support/EngineFixture.h"
 #include "support/SeatGame.h"
 
@@ -17,7 +18,7 @@ struct FaultCase {
   const char* script;  // the faulty engine's orders; it plays X against a sound engine
   TurnLimits limits;
   SeatFault fault;
-  const char* detail;  // a part of the failure's detail
+  const char* detail;  // a part of the failure in words
 };
 
 // Long enough for a sound answer on a busy machine, short enough to wait out.
@@ -59,7 +60,8 @@ TEST_F(EngineFaults, EachFaultEndsTheSeatWithItsReasonAndNoProcessLeft) {
     EXPECT_EQ(game.failedSeat, faulty.get());
     EXPECT_EQ(game.winner, SIDE_O);
     EXPECT_EQ(static_cast<int>(game.failure->fault), static_cast<int>(c.fault));
-    EXPECT_NE(game.failure->detail.find(c.detail), std::string::npos) << game.failure->detail;
+    const std::string words = FailureInEnglish(*game.failure);
+    EXPECT_NE(words.find(c.detail), std::string::npos) << words;
     // The failed engine is gone at once, with anything it started; the sound one runs.
     EXPECT_EQ(ChildrenOfThisProcess().size(), 1u);
     for (long pid : Logged(name, "pid")) EXPECT_TRUE(ProcessEnded(pid));
@@ -82,7 +84,8 @@ TEST_F(EngineFaults, AProgramThatCannotStartIsReported) {
     ASSERT_TRUE(game.Play());
     ASSERT_TRUE(game.failure.has_value()) << path;
     EXPECT_EQ(static_cast<int>(game.failure->fault), static_cast<int>(SeatFault::CannotStart));
-    EXPECT_NE(game.failure->detail.find(path), std::string::npos) << game.failure->detail;
+    const std::string words = FailureInEnglish(*game.failure);
+    EXPECT_NE(words.find(path), std::string::npos) << words;
   }
 }
 
@@ -93,7 +96,7 @@ TEST_F(EngineFaults, AnEngineThatRefusesTheBoardSizeFailsWithItsErrorText) {
   ASSERT_TRUE(game.Play());
   ASSERT_TRUE(game.failure.has_value());
   EXPECT_EQ(static_cast<int>(game.failure->fault), static_cast<int>(SeatFault::EngineError));
-  EXPECT_EQ(game.failure->detail, "unsupported size");
+  EXPECT_EQ(FailureInEnglish(*game.failure), "unsupported size");
 }
 
 TEST_F(EngineFaults, AnEngineThatIgnoresEndOrLeavesAChildIsEndedWithTheSeries) {
@@ -124,7 +127,7 @@ TEST_F(EngineFaults, AFailureBetweenTurnsIsReportedAtTheNextTurn) {
   ASSERT_TRUE(game.failure.has_value());
   EXPECT_EQ(game.failedSeat, engine.get());
   EXPECT_EQ(static_cast<int>(game.failure->fault), static_cast<int>(SeatFault::Crash));
-  EXPECT_EQ(game.failure->detail, "exit status 0");
+  EXPECT_EQ(FailureInEnglish(*game.failure), "exit status 0");
   EXPECT_EQ(game.board.StoneCount(), 2);
 }
 

@@ -81,10 +81,17 @@ class TwoManagers : public ::testing::Test {
     ASSERT_TRUE(client->IsNetworkGame());
   }
 
+  // The clicked square takes its stone once the seat's report has come round the
+  // event loop.
+  static bool StonePlaced(CGameView& view, int x, int y) {
+    return QTest::qWaitFor([&] { return view.BoardWnd().Board().GetCell(x, y) != CELL_EMPTY; },
+                           kWaitMs);
+  }
+
   // A click at one manager, and the stone it placed shown at the other.
   void Play(CGameView& mover, CGameView& peer, int x, int y) {
     ClickSquare(mover, x, y);
-    ASSERT_NE(mover.BoardWnd().Board().GetCell(x, y), CELL_EMPTY) << x << "," << y;
+    ASSERT_TRUE(StonePlaced(mover, x, y)) << x << "," << y;
     ASSERT_TRUE(QTest::qWaitFor([&] { return SameBoards(mover, peer); }, kWaitMs))
         << "stone " << x << "," << y << " not mirrored";
   }
@@ -166,6 +173,7 @@ TEST_F(TwoManagers, ACancelledNewGameStopsSendingLocalMoves) {
   EXPECT_TRUE(server->Flow().IsRunning());
   EXPECT_FALSE(server->IsNetworkGame());
   ClickSquare(*server, 6, 6);
+  ASSERT_TRUE(StonePlaced(*server, 6, 6));
   EXPECT_EQ(server->BoardWnd().Board().GetCell(6, 6), SIDE_O);
   // Chat lines still go out, on the same connection: once this one is there, a move
   // record sent before it would have been handled.
