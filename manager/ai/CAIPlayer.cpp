@@ -109,6 +109,7 @@ void CAIPlayer::StartTurn(const CBoard& board, int side, const TurnLimits& limit
   m_process->setStandardErrorFile(QProcess::nullDevice());
   // The program finds the exchange files in its working folder.
   if (!m_folder.empty()) m_process->setWorkingDirectory(QString::fromStdString(m_folder));
+  if (m_environment) m_process->setProcessEnvironment(*m_environment);
   QObject::connect(m_process.get(), &QProcess::finished, &m_watcher, [this] { OnFinished(); });
   QObject::connect(m_process.get(), &QProcess::errorOccurred, &m_watcher,
                    [this](QProcess::ProcessError error) {
@@ -116,6 +117,11 @@ void CAIPlayer::StartTurn(const CBoard& board, int side, const TurnLimits& limit
                    });
   m_process->Start(QByteArray::fromStdString(path), arguments);
   if (m_nLimitMs != NO_TIME_LIMIT) m_deadline.start(m_nLimitMs);
+}
+
+void CAIPlayer::SetSeed(std::uint32_t seed) {
+  if (!m_environment) m_environment = QProcessEnvironment::systemEnvironment();
+  m_environment->insert(QStringLiteral("MIRDO_SEED"), QString::number(seed));
 }
 
 void CAIPlayer::CancelTurn() {

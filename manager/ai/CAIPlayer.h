@@ -6,9 +6,12 @@
 #pragma once
 
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/CPlayer.h"
@@ -40,6 +43,9 @@ class CAIPlayer : public CPlayer {
   void StartTurn(const CBoard& board, int side, const TurnLimits& limits) override;
   // Ends the program's whole process group; no event follows.
   void CancelTurn() override;
+  // Every later run of the program gets MIRDO_SEED=seed in its environment (the seed
+  // mirdo draws its random choices from), so that a match with programs repeats exactly.
+  void SetSeed(std::uint32_t seed);
 
  private:
   void OnFinished();
@@ -62,6 +68,7 @@ class CAIPlayer : public CPlayer {
   QObject m_watcher;  // receives the process's and the deadline's signals
   QTimer m_deadline;
   std::unique_ptr<ChildProcess> m_process;
+  std::optional<QProcessEnvironment> m_environment;  // set by SetSeed; none: the manager's
   const CBoard* m_pBoard = nullptr;
   int m_nSide = 0;
   int m_nLimitMs = NO_TIME_LIMIT;

@@ -1,6 +1,8 @@
 // Handing positions to the analysis engine and reading its figures (see AnalysisEngine.h).
 #include "analysis/AnalysisEngine.h"
 
+#include <QFile>
+
 #include "engine/EngineCommands.h"
 #include "engine/EngineSeat.h"
 #include "referee/FailureText.h"
@@ -72,7 +74,7 @@ void AnalysisEngine::Proceed() {
         m_width = m_pending->width;
         m_height = m_pending->height;
         m_state = State::Starting;
-        m_session.Ask(StartCommand(m_width, m_height), EngineSeat::kStartMs);
+        m_session.Ask(StartCommand(m_width, m_height), kStartLimitMs);
         return;
       }
       m_asked = std::move(*m_pending);
@@ -86,13 +88,13 @@ void AnalysisEngine::Proceed() {
 }
 
 void AnalysisEngine::Launch() {
-  m_session.Launch(m_path);
+  m_session.Launch(QFile::encodeName(m_path).toStdString());
   // A program that cannot be started is reported from the event loop.
   if (!m_session.Running()) return;
   m_width = m_pending->width;
   m_height = m_pending->height;
   m_state = State::Starting;
-  m_session.Ask(StartCommand(m_width, m_height), EngineSeat::kStartMs);
+  m_session.Ask(StartCommand(m_width, m_height), kStartLimitMs);
 }
 
 bool AnalysisEngine::Answer(const std::string& line) {

@@ -34,6 +34,14 @@ void CPlayer::ReportMessage(const std::string& text) {
   if (m_pEvents != nullptr) m_pEvents->OnSeatMessage(*this, text);
 }
 
+void CPlayer::ReportError(const std::string& text) {
+  if (m_pEvents != nullptr) m_pEvents->OnSeatError(*this, text);
+}
+
+void CPlayer::ReportClockStarted() {
+  if (m_pEvents != nullptr) m_pEvents->OnSeatClockStarted(*this);
+}
+
 void CPlayer::ReportRenamed() {
   if (m_pEvents != nullptr) m_pEvents->OnSeatRenamed(*this);
 }

@@ -25,6 +25,10 @@ inline constexpr int MOVE_FROM_NETWORK = 1;
 // No limit (per move, or for the game).
 inline constexpr int NO_TIME_LIMIT = -1;
 
+// The default limit of each step that gets a program ready before a move is asked (an
+// engine's ABOUT, START, RESTART): loading tables or books belongs to no move.
+inline constexpr int kStartLimitMs = 30000;
+
 // Why an automatic seat lost its turn.
 enum class SeatFault {
   Time,         // the limit ran out before an answer
@@ -65,6 +69,7 @@ struct TurnLimits {
   int turnMs = NO_TIME_LIMIT;      // for this move
   int gameMs = NO_TIME_LIMIT;      // for the whole game (INFO timeout_match)
   int timeLeftMs = NO_TIME_LIMIT;  // of the game time, before this move
+  int startMs = kStartLimitMs;     // each step of getting the program ready (see Preparing)
 };
 
 // What a seat reports. Calls come from the event loop of the seat's thread, never from
@@ -76,6 +81,12 @@ class ISeatEvents {
   virtual void OnSeatFailed(CPlayer& seat, const SeatFailure& failure) = 0;
   // A line the seat's program wants shown (an engine's MESSAGE).
   virtual void OnSeatMessage(CPlayer& seat, const std::string& text) = 0;
+  // An ERROR line the seat's engine printed while it thought on a move: the engine
+  // thinks on (its answer may still come). Shown like a message unless overridden.
+  virtual void OnSeatError(CPlayer& seat, const std::string& text) { OnSeatMessage(seat, "ERROR " + text); }
+  // The seat was Preparing and has only now asked its program for the move: the move's
+  // time counts from here.
+  virtual void OnSeatClockStarted(CPlayer& /*seat*/) {}
   // The seat took another name (the one an engine gave for itself).
   virtual void OnSeatRenamed(CPlayer& /*seat*/) {}
 };
@@ -98,6 +109,12 @@ class CPlayer {
   // Stops the thinking now (a program's whole process group is ended); no event
   // follows for this turn.
   virtual void CancelTurn();
+  // True right after StartTurn while the seat still gets its program ready (an engine
+  // starting, or starting a new game) and has not asked it for the move yet. Such a
+  // seat bounds each step by TurnLimits::startMs (at most kPreparingSteps of them) and
+  // reports OnSeatClockStarted when it asks for the move.
+  virtual bool Preparing() const { return false; }
+  static constexpr int kPreparingSteps = 2;
   // A move from outside (source MOVE_FROM_CLICK or MOVE_FROM_NETWORK) for the seat
   // to move: when it is this seat's kind of move it becomes the seat's reported move
   // (queued for the event loop) and the answer is true.
@@ -122,6 +139,8 @@ class CPlayer {
   void ReportMove(int x, int y);
   void ReportFailure(const SeatFailure& failure);
   void ReportMessage(const std::string& text);
+  void ReportError(const std::string& text);
+  void ReportClockStarted();
   void ReportRenamed();
   // Queues report for the event loop: it runs unless DropQueuedReports was called
   // meanwhile (a new turn, a cancelled one) or the seat is gone.

@@ -51,8 +51,8 @@ std::string GameInfo(const TurnLimits& limits, long long maxMemory, int gameType
 }
 
 std::string TimeLeftInfo(const TurnLimits& limits) {
-  if (limits.gameMs == NO_TIME_LIMIT || limits.timeLeftMs == NO_TIME_LIMIT) return {};
-  return "INFO time_left " + std::to_string(limits.timeLeftMs) + '\n';
+  const bool gameTime = limits.gameMs != NO_TIME_LIMIT && limits.timeLeftMs != NO_TIME_LIMIT;
+  return "INFO time_left " + std::to_string(gameTime ? limits.timeLeftMs : kNoGameTimeLeftMs) + '\n';
 }
 
 std::string PositionCommand(const std::vector<MoveRecord>& moves,

@@ -19,7 +19,11 @@ std::string GameInfo(const TurnLimits& limits, long long maxMemory, int gameType
 // "INFO rule N".
 std::string RuleInfo(int rule);
 
-// "INFO time_left" before a move when the game has a game time, otherwise nothing.
+// The time_left sent when the game has no game time: a large value, so that an engine
+// that shares it out among its moves still keeps to its per-move limit.
+inline constexpr int kNoGameTimeLeftMs = 2147483647;
+
+// "INFO time_left" before every move: the game time left, or kNoGameTimeLeftMs.
 std::string TimeLeftInfo(const TurnLimits& limits);
 
 // The command that hands the engine playing side the position of moves (in the order

@@ -1,13 +1,16 @@
 // The engine's process and its two output channels (see EngineProcess.h).
 #include "engine/EngineProcess.h"
 
-#include <QFileInfo>
 #include <QTimer>
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
+#include "ai/ai_programs.h"
 #include "engine/BoundedLog.h"
 #include "platform/ChildProcess.h"
+#include "seats/ShownBytes.h"
 
 namespace {
 
@@ -21,16 +24,19 @@ EngineProcess::EngineProcess(BoundedLog* stderrLog, Handlers handlers)
 
 EngineProcess::~EngineProcess() { Kill(); }
 
-void EngineProcess::Launch(const QString& path) {
+void EngineProcess::Launch(const std::string& path) {
   Kill();
   m_lines.Clear();
-  const QFileInfo info(path);
-  if (!info.isFile() || !info.isExecutable()) {
+  // By its full path, kept as bytes: a bare name would be looked up in PATH instead.
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  const std::string full = error || path.empty() ? path : absolute.native();
+  if (full.empty() || !ProgramProblem(full).empty()) {
     // Reported from the event loop like every other start failure.
     QTimer::singleShot(0, this, [this, path] {
       if (m_process == nullptr)
         m_handlers.broken(EngineFailure(SeatFault::CannotStart,
-                                        "not an executable file: " + path.toStdString()));
+                                        "not an executable file: " + ShownBytes(path)));
     });
     return;
   }
@@ -50,10 +56,9 @@ void EngineProcess::Launch(const QString& path) {
           [this, process, path](QProcess::ProcessError error) {
             if (process == m_process && error == QProcess::FailedToStart)
               Break(EngineFailure(SeatFault::CannotStart,
-                                  path.toStdString() + ": " + process->errorString().toStdString()));
+                                  ShownBytes(path) + ": " + process->errorString().toStdString()));
           });
-  // By its full path: a bare name would be looked up in PATH instead.
-  process->Start(info.absoluteFilePath(), {});
+  process->Start(QByteArray::fromStdString(full), {});
 }
 
 void EngineProcess::Write(const std::string& text) {

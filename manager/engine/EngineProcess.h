@@ -27,9 +27,10 @@ class EngineProcess : public QObject {
   EngineProcess(BoundedLog* stderrLog, Handlers handlers);
   ~EngineProcess() override;
 
-  // Starts path; a failure to start comes through broken (possibly later, from the
-  // event loop).
-  void Launch(const QString& path);
+  // Starts the program at path (the raw bytes of its name: a name that is not UTF-8
+  // works too); a failure to start comes through broken (possibly later, from the event
+  // loop), the path in it shown escaped (seats/ShownBytes).
+  void Launch(const std::string& path);
   bool Running() const { return m_process != nullptr; }
   // Writes text (whole lines) to the engine's standard input.
   void Write(const std::string& text);

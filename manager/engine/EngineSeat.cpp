@@ -5,14 +5,15 @@
 
 #include "engine/EngineCommands.h"
 
-EngineSeat::EngineSeat(QString path, std::string name, EngineOptions options)
+EngineSeat::EngineSeat(std::string path, std::string name, EngineOptions options)
     : CPlayer(std::move(name)),
       m_path(std::move(path)),
       m_options(std::move(options)),
       m_session(m_options.stderrLogPath,
                 {[this](const std::string& line) { return Answer(line); },
                  [this](const SeatFailure& failure) { Failed(failure); },
-                 [this](const std::string& text) { ReportMessage(text); }}) {}
+                 [this](const std::string& text) { ReportMessage(text); },
+                 [this](const SeatFailure& failure) { return Late(failure); }}) {}
 
 EngineSeat::~EngineSeat() = default;
 
@@ -20,13 +21,14 @@ void EngineSeat::Launch() {
   if (m_session.Running()) return;
   m_step = Step::Idle;
   m_gameStarted = false;
+  m_late = false;
   m_session.Launch(m_path);
   // A start that failed at once has already been reported.
   if (!m_session.Running()) return;
   if (!m_aboutAsked) {
     m_aboutAsked = true;
     m_step = Step::About;
-    m_session.Ask("ABOUT\n", kStartMs);
+    m_session.Ask("ABOUT\n", m_limits.startMs);
   }
 }
 
@@ -43,20 +45,25 @@ void EngineSeat::StartTurn(const CBoard& board, int side, const TurnLimits& limi
     PostFailure(failure);
     return;
   }
+  m_inStartTurn = true;
   Proceed();
+  m_inStartTurn = false;
 }
 
 void EngineSeat::Proceed() {
   if (!m_turnActive || m_step != Step::Idle) return;
+  const std::vector<MoveRecord>& moves = m_pBoard->Moves();
+  // An empty board after stones: a cleared board, the engine starts afresh.
+  if (moves.empty() && !m_known.empty()) m_newGame = true;
+  // An engine still thinking on a move it lost on time is waited for by the next game's
+  // RESTART; within the same game it is started afresh instead.
+  if (m_late && !m_newGame) m_session.Kill();
   if (!m_session.Running()) {
     Launch();
     // ABOUT first, or the start failed (the failure comes from the event loop).
     if (m_step != Step::Idle || !m_session.Running()) return;
   }
-  const int startMs = kStartMs + std::max(0, m_limits.turnMs);
-  const std::vector<MoveRecord>& moves = m_pBoard->Moves();
-  // An empty board after stones: a cleared board, the engine starts afresh.
-  if (moves.empty() && !m_known.empty()) m_newGame = true;
+  const int startMs = m_limits.startMs;
   if (!m_gameStarted || m_pBoard->Width() != m_width || m_pBoard->Height() != m_height) {
     m_step = Step::Starting;
     m_width = m_pBoard->Width();
@@ -73,15 +80,18 @@ void EngineSeat::Proceed() {
   if (m_limits.gameMs != NO_TIME_LIMIT && m_limits.timeLeftMs != NO_TIME_LIMIT)
     moveMs = moveMs == NO_TIME_LIMIT ? m_limits.timeLeftMs : std::min(moveMs, m_limits.timeLeftMs);
   m_step = Step::Moving;
-  m_session.Send(TimeLeftInfo(m_limits));
   // After a take-back the engine is handed the whole position, even where the stones it
   // knows would look like a prefix of the board: BOARD is what every engine understands
   // (TAKEBACK is optional), and one command brings it back from any number of stones.
   const std::string position = m_outOfStep && !moves.empty() ? BoardCommand(moves, m_nSide)
                                                              : PositionCommand(moves, m_known, m_nSide);
   m_outOfStep = false;
-  m_session.Ask(position,
+  // The time left and the move in one write: the engine reads them as one request.
+  m_session.Ask(TimeLeftInfo(m_limits) + position,
                 moveMs == NO_TIME_LIMIT ? NO_TIME_LIMIT : std::max(0, moveMs) + kToleranceMs);
+  // Asked only after the turn began (the engine had to get ready first): the move's
+  // time runs from now.
+  if (!m_inStartTurn) ReportClockStarted();
 }
 
 bool EngineSeat::Answer(const std::string& line) {
@@ -99,7 +109,14 @@ bool EngineSeat::Answer(const std::string& line) {
     case Step::Starting:
       AnswerGameStart(line, "START");
       return true;
-    case Step::Restarting:
+    case Step::Restarting: {
+      int x = 0;
+      int y = 0;
+      if (m_late && ParseSquare(line, &x, &y)) {
+        // The move that came too late for the last game: dropped.
+        m_late = false;
+        return false;
+      }
       if (FirstWord(line) == "UNKNOWN") {
         // An old engine without RESTART: it is ended and started anew.
         m_step = Step::Idle;
@@ -109,6 +126,7 @@ bool EngineSeat::Answer(const std::string& line) {
       }
       AnswerGameStart(line, "RESTART");
       return true;
+    }
     case Step::Moving:
       return AnswerMove(line);
     case Step::Idle:
@@ -130,6 +148,7 @@ void EngineSeat::AnswerGameStart(const std::string& line, const char* command) {
   }
   m_gameStarted = true;
   m_newGame = false;
+  m_late = false;
   m_known.clear();
   m_step = Step::Idle;
   m_session.Send(GameInfo(m_limits, m_options.maxMemory, m_options.gameType, m_options.rule));
@@ -141,8 +160,10 @@ bool EngineSeat::AnswerMove(const std::string& line) {
   // An answer to some other command (an INFO an old engine does not know).
   if (word == "UNKNOWN") return false;
   if (word == "ERROR") {
-    m_session.Fail(SeatFault::EngineError, ErrorText(line));
-    return true;
+    // Engines print ERROR for a line they misread and answer the move all the same:
+    // the text is reported and the move is still awaited, up to its deadline.
+    ReportError(ErrorText(line));
+    return false;
   }
   int x = 0;
   int y = 0;
@@ -166,16 +187,41 @@ bool EngineSeat::AnswerMove(const std::string& line) {
   return true;
 }
 
+bool EngineSeat::Late(const SeatFailure& failure) {
+  if (m_step == Step::Moving) {
+    // The game is lost on time, but the engine is kept: it may still be thinking, and
+    // the next game's RESTART waits for it.
+    m_step = Step::Idle;
+    m_late = true;
+    m_known.clear();
+    Report(failure);
+    return true;
+  }
+  if (m_step == Step::Restarting && m_late) {
+    // Still silent on the lost move: ended and started afresh, no fault of the new game.
+    m_step = Step::Idle;
+    m_session.Kill();
+    Proceed();
+    return true;
+  }
+  return false;
+}
+
 void EngineSeat::Failed(const SeatFailure& failure) {
   const bool aboutOnly = m_step == Step::About && failure.fault == SeatFault::Time;
   m_step = Step::Idle;
   m_gameStarted = false;
+  m_late = false;
   m_known.clear();
   // No answer to ABOUT is no failure: the engine is started again, without ABOUT.
   if (aboutOnly) {
     Proceed();
     return;
   }
+  Report(failure);
+}
+
+void EngineSeat::Report(const SeatFailure& failure) {
   if (!m_turnActive) {
     m_pending = std::make_unique<SeatFailure>(failure);
     return;
@@ -189,6 +235,7 @@ void EngineSeat::CancelTurn() {
   m_turnActive = false;
   m_step = Step::Idle;
   m_gameStarted = false;
+  m_late = false;
   m_session.Kill();
 }
 
@@ -206,15 +253,16 @@ void EngineSeat::EndSeries() {
   m_pending.reset();
   m_step = Step::Idle;
   m_gameStarted = false;
+  m_late = false;
   m_known.clear();
   if (m_session.Running()) m_session.End(kEndGraceMs);
 }
 
-std::unique_ptr<CPlayer> CreateEngineSeat(const QString& path, std::string name) {
+std::unique_ptr<CPlayer> CreateEngineSeat(const std::string& path, std::string name) {
   return CreateEngineSeat(path, std::move(name), EngineOptions{});
 }
 
-std::unique_ptr<CPlayer> CreateEngineSeat(const QString& path, std::string name,
+std::unique_ptr<CPlayer> CreateEngineSeat(const std::string& path, std::string name,
                                           const EngineOptions& options) {
   return std::make_unique<EngineSeat>(path, std::move(name), options);
 }

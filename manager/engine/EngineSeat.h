@@ -1,12 +1,17 @@
 // The seat of an engine that speaks the stdin/stdout protocol. The engine is started
 // once and kept for the series: START (or RECTSTART) and the game settings for a game,
-// BEGIN / TURN / BOARD for each move, RESTART for the next game, END when the series
-// ends. Its answers are checked against the board; every failure ends the engine and
-// comes back as the seat's SeatFailure.
+// INFO time_left with BEGIN / TURN / BOARD for each move (one write), RESTART for the
+// next game, END when the series ends. Getting ready belongs to no move: ABOUT, START
+// and RESTART each have the start limit (TurnLimits::startMs), and the move's time runs
+// from the moment the move is asked (OnSeatClockStarted). Its answers are checked
+// against the board; every failure comes back as the seat's SeatFailure and ends the
+// engine - except a move that came too late: that loses the game, but the engine is
+// kept and the next game's RESTART waits for it; only one that stays silent through
+// that too is ended and started afresh. ERROR lines while a move is awaited are
+// reported (OnSeatError) and the move is still awaited, up to its deadline.
 #pragma once
 
 #include <QObject>
-#include <QString>
 
 #include <memory>
 #include <string>
@@ -33,20 +38,19 @@ struct EngineOptions {
 
 class EngineSeat : public CPlayer {
  public:
-  // The time an engine has to answer START, RESTART or ABOUT: this much plus the
-  // per-move limit (starting may load tables or books).
-  static constexpr int kStartMs = 5000;
   // What an engine may run over its move time before it is out of time.
   static constexpr int kToleranceMs = 1000;
   // How long an engine may take to exit after END before its group is ended.
   static constexpr int kEndGraceMs = 1000;
 
-  EngineSeat(QString path, std::string name, EngineOptions options);
+  // path: the raw bytes of the program's path (a name that is not UTF-8 works too).
+  EngineSeat(std::string path, std::string name, EngineOptions options);
   ~EngineSeat() override;
 
   bool IsAutomatic() const override { return true; }
   void StartTurn(const CBoard& board, int side, const TurnLimits& limits) override;
   void CancelTurn() override;
+  bool Preparing() const override { return m_turnActive && m_step != Step::Moving; }
   // The engine's position is no longer the board's: its next move is asked with BOARD.
   void TakeBack(const CBoard& board) override;
   void NewGame() override;
@@ -67,8 +71,12 @@ class EngineSeat : public CPlayer {
   bool AnswerMove(const std::string& line);
   void AnswerGameStart(const std::string& line, const char* command);
   void Failed(const SeatFailure& failure);
+  // A request ran out of time (see EngineSession::Handlers::late); true when handled.
+  bool Late(const SeatFailure& failure);
+  // Reports the failure to the turn, or keeps it for the next turn when none runs.
+  void Report(const SeatFailure& failure);
 
-  QString m_path;
+  std::string m_path;
   EngineOptions m_options;
   EngineSession m_session;
 
@@ -81,6 +89,8 @@ class EngineSeat : public CPlayer {
   int m_height = 0;
   std::vector<MoveRecord> m_known;  // the stones the engine knows, in its order
   bool m_outOfStep = false;         // stones were taken back since the engine last moved
+  bool m_late = false;  // the engine ran out of time on a move and may still answer it
+  bool m_inStartTurn = false;  // StartTurn runs (a move asked there starts no clock)
 
   bool m_turnActive = false;
   const CBoard* m_pBoard = nullptr;
@@ -90,6 +100,6 @@ class EngineSeat : public CPlayer {
 };
 
 // The engine seat of the program at path (see EngineSeat), behind the seat interface.
-std::unique_ptr<CPlayer> CreateEngineSeat(const QString& path, std::string name);
-std::unique_ptr<CPlayer> CreateEngineSeat(const QString& path, std::string name,
+std::unique_ptr<CPlayer> CreateEngineSeat(const std::string& path, std::string name);
+std::unique_ptr<CPlayer> CreateEngineSeat(const std::string& path, std::string name,
                                           const EngineOptions& options);

@@ -10,20 +10,15 @@ EngineSession::EngineSession(std::string stderrLogPath, Handlers handlers)
                          [this](const SeatFailure& failure) { Fail(failure); }}) {
   m_deadline.setSingleShot(true);
   m_deadline.setTimerType(Qt::PreciseTimer);
-  connect(&m_deadline, &QTimer::timeout, this, [this] {
-    SeatFailure failure = EngineFailure(SeatFault::Time, {});
-    failure.limitMs = m_deadline.interval();
-    Fail(failure);
-  });
+  connect(&m_deadline, &QTimer::timeout, this, [this] { Deadline(); });
 }
 
-void EngineSession::Launch(const QString& path) {
+void EngineSession::Launch(const std::string& path) {
   // The log is emptied once per seat; later starts of the same seat add to it.
   if (!m_logOpened) m_log.Open(m_logPath);
   m_logOpened = true;
   m_awaiting = false;
   m_deadline.stop();
-  m_lines = 0;
   m_process.Launch(path);
 }
 
@@ -32,7 +27,6 @@ void EngineSession::Send(const std::string& text) { m_process.Write(text); }
 void EngineSession::Ask(const std::string& text, int deadlineMs) {
   m_awaiting = true;
   ++m_request;
-  m_lines = 0;
   if (deadlineMs != NO_TIME_LIMIT) m_deadline.start(deadlineMs);
   m_process.Write(text);
 }
@@ -48,17 +42,14 @@ void EngineSession::Kill() {
   m_awaiting = false;
   m_deadline.stop();
   m_process.Kill();
+  m_messages.Take();  // what an ended engine still held back is dropped
 }
 
 void EngineSession::Line(const std::string& line) {
-  if (++m_lines > kMaxLinesPerRequest) {
-    Fail(SeatFault::Unreadable,
-         "more than " + std::to_string(kMaxLinesPerRequest) + " lines for one answer");
-    return;
-  }
   const std::string word = FirstWord(line);
   if (word == "MESSAGE") {
-    m_handlers.message(line.size() > 8 ? line.substr(8) : std::string());
+    std::string text = line.size() > 8 ? line.substr(8) : std::string();
+    if (m_messages.Add(text)) m_handlers.message(text);
     return;
   }
   if (word == "DEBUG") return;
@@ -69,10 +60,27 @@ void EngineSession::Line(const std::string& line) {
   if (m_handlers.answer(line) && request == m_request && m_awaiting) {
     m_awaiting = false;
     m_deadline.stop();
+    EndRequest();
   }
 }
 
+void EngineSession::Deadline() {
+  SeatFailure failure = EngineFailure(SeatFault::Time, {});
+  failure.limitMs = m_deadline.interval();
+  failure.engineText = m_lastError;
+  m_awaiting = false;
+  EndRequest();
+  if (m_handlers.late && m_handlers.late(failure)) return;
+  Kill();
+  m_handlers.failed(failure);
+}
+
+void EngineSession::EndRequest() {
+  for (const std::string& text : m_messages.Take()) m_handlers.message(text);
+}
+
 void EngineSession::Fail(SeatFailure failure) {
+  EndRequest();
   Kill();
   // An engine's ERROR answer is its text; any other failure names the last ERROR seen.
   if (failure.fault == SeatFault::EngineError) {

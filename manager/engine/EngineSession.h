@@ -1,8 +1,10 @@
 // One conversation with an engine: a request is sent and its answer awaited with a
-// deadline, while MESSAGE lines go out as messages, DEBUG lines are dropped and the last
-// ERROR text is kept for the report. Every way the engine can fail - no start, an exit,
-// a crash, an endless line, endless output, no answer in time - ends the engine (its
-// group and its orphans) and is reported once as a fault with a detail.
+// deadline, while MESSAGE lines go out as messages (bounded by the bytes kept: see
+// MessageTail), DEBUG lines are dropped and the last ERROR text is kept for the report.
+// Every way the engine can fail - no start, an exit, a crash, an endless line, no
+// answer in time - is reported once as a fault with a detail, and ends the engine (its
+// group and its orphans); only an answer late for its deadline may leave the engine
+// running, when the caller takes it (Handlers::late).
 #pragma once
 
 #include <QObject>
@@ -14,12 +16,10 @@
 #include "core/CPlayer.h"
 #include "engine/BoundedLog.h"
 #include "engine/EngineProcess.h"
+#include "engine/MessageTail.h"
 
 class EngineSession : public QObject {
  public:
-  // The most lines an engine may print for one request (MESSAGE lines included).
-  static constexpr int kMaxLinesPerRequest = 10000;
-
   struct Handlers {
     // A line that may answer the awaited request (not MESSAGE or DEBUG; ERROR and
     // UNKNOWN lines come here too); returns true when it was the answer.
@@ -27,16 +27,23 @@ class EngineSession : public QObject {
     // The engine failed and has been ended; the failure carries the last ERROR text too.
     std::function<void(const SeatFailure& failure)> failed;
     std::function<void(const std::string& text)> message;
+    // The awaited answer did not come by its deadline (the failure names the limit and
+    // the last ERROR text). True: the caller has dealt with it and the engine runs on as
+    // the caller left it (it may still answer, late); false or empty: the engine is
+    // ended and the failure goes to failed.
+    std::function<bool(const SeatFailure& failure)> late = nullptr;
   };
 
   // stderrLogPath: the engine's standard error goes there (empty: dropped).
   EngineSession(std::string stderrLogPath, Handlers handlers);
 
-  void Launch(const QString& path);
+  // path: the raw bytes of the program's path (a name that is not UTF-8 works too).
+  void Launch(const std::string& path);
   bool Running() const { return m_process.Running(); }
   // Sends commands that have no answer.
   void Send(const std::string& text);
-  // Sends commands and awaits the answer, at most deadlineMs (NO_TIME_LIMIT: no limit).
+  // Sends commands (in one write) and awaits the answer, at most deadlineMs
+  // (NO_TIME_LIMIT: no limit).
   void Ask(const std::string& text, int deadlineMs);
   // Sends END and lets the engine exit on its own for at most graceMs, then ends it.
   void End(int graceMs);
@@ -48,6 +55,9 @@ class EngineSession : public QObject {
 
  private:
   void Line(const std::string& line);
+  void Deadline();
+  // The request is over: its messages held back go out.
+  void EndRequest();
 
   Handlers m_handlers;
   std::string m_logPath;
@@ -55,8 +65,8 @@ class EngineSession : public QObject {
   BoundedLog m_log;
   EngineProcess m_process;
   QTimer m_deadline;
+  MessageTail m_messages;
   bool m_awaiting = false;
   unsigned m_request = 0;  // counts requests, so an answer is matched to its own
-  int m_lines = 0;  // lines read since the last request
   std::string m_lastError;
 };

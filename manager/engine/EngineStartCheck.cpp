@@ -8,7 +8,7 @@
 #include "engine/EngineCommands.h"
 #include "engine/EngineSession.h"
 
-bool CheckEngineStarts(const QString& path, int width, int height, int rule, int waitMs,
+bool CheckEngineStarts(const std::string& path, int width, int height, int rule, int waitMs,
                        std::string* error) {
   QEventLoop loop;
   bool over = false;

@@ -4,16 +4,14 @@
 // every game.
 #pragma once
 
-#include <QString>
-
 #include <string>
 
-// Starts the engine at path, sends START (or RECTSTART) for a width x height board and
+// Starts the engine at path (the raw bytes of its name), sends START (or RECTSTART) for a width x height board and
 // waits at most waitMs for OK, in an event loop of its own. For a rule other than five
 // or more (the protocol's INFO rule code, not 0) it then sends INFO rule and ABOUT and
 // waits as long for the ABOUT answer: an ERROR before it refuses the rule. False with
 // the reason when the engine cannot start, answers anything but OK, refuses the rule,
 // or does not answer in time. The engine and every process it started are ended before
 // this returns.
-bool CheckEngineStarts(const QString& path, int width, int height, int rule, int waitMs,
+bool CheckEngineStarts(const std::string& path, int width, int height, int rule, int waitMs,
                        std::string* error);

@@ -25,12 +25,14 @@ void GameDriver::Start(const ScheduledGame& game, std::function<void()> finished
   m_record.width = m_record.height = m_rules.boardSize;
   m_record.openingStones = static_cast<int>(game.opening.size());
   m_failedPlayer = 0;
+  m_notesDropped = 0;
 
   RefereeSettings settings;
   settings.rule = RuleKind::Freestyle;
   // The runner's choice: a full board is a drawn game.
   settings.fullBoard = FullBoardPolicy::Draw;
   settings.turnMs = m_rules.turnMs;
+  settings.startMs = m_rules.startMs;
   settings.gameMs = m_rules.gameMs > 0 ? m_rules.gameMs : NO_TIME_LIMIT;
   settings.maxMoves = m_rules.maxMoves;
   m_referee.SetSettings(settings);
@@ -52,6 +54,15 @@ void GameDriver::MovePlayed(const MoveRecord& move, int ms) {
   m_record.moves.push_back({move.x, move.y, ms});
 }
 
+void GameDriver::SeatError(int side, const std::string& text) {
+  if (static_cast<int>(m_record.notes.size()) >= kMaxNotes) {
+    ++m_notesDropped;
+    return;
+  }
+  m_record.notes.push_back(std::string(side == SIDE_X ? "x" : "o") + ", move " +
+                           std::to_string(m_referee.Board().StoneCount() + 1) + ": ERROR " + text);
+}
+
 void GameDriver::GameEnded(const GameResult& result) {
   const int winner = result.winnerSide == 0 ? 0 : PlayerOfSide(result.winnerSide);
   std::string detail;
@@ -68,6 +79,8 @@ void GameDriver::GameEnded(const GameResult& result) {
                                                   : RecordResult::OWins;
   m_record.reason = GameReasonName(result.reason);
   m_record.detail = detail;
+  if (m_notesDropped > 0)
+    m_record.notes.push_back(std::to_string(m_notesDropped) + " more ERROR lines not noted");
   QMetaObject::invokeMethod(
       &m_poster,
       [this] {

@@ -1,7 +1,8 @@
 // One game of a match between two seats, refereed like every game: the opening is
 // placed, then the referee asks the seats in turn until a five, a draw (the runner's
 // policy for a full board, or the move cap) or a seat's failure; the driver turns its
-// reports into the game's outcome and record. Runs in the event loop of the thread it
+// reports into the game's outcome and record (an engine's ERROR lines while it thought
+// become the record's notes, at most kMaxNotes). Runs in the event loop of the thread it
 // was made on; the referee's watchdog makes sure no seat can hold the game up.
 #pragma once
 
@@ -19,12 +20,16 @@
 struct GameRules {
   int boardSize = BOARD_DEFAULT_SIZE;
   int turnMs = 5000;
+  int startMs = kStartLimitMs;  // each step of an engine getting ready, outside the moves
   int gameMs = 0;    // 0: no game time
   int maxMoves = 0;  // 0: only a full board is a draw
 };
 
 class GameDriver : private IRefereeEvents {
  public:
+  // The most notes a game's record keeps; the rest are counted in one more.
+  static constexpr int kMaxNotes = 20;
+
   GameDriver(const GameRules& rules, CPlayer* player1, CPlayer* player2);
   ~GameDriver() override;
 
@@ -46,6 +51,7 @@ class GameDriver : private IRefereeEvents {
   // IRefereeEvents
   void MovePlayed(const MoveRecord& move, int ms) override;
   void GameEnded(const GameResult& result) override;
+  void SeatError(int side, const std::string& text) override;
 
   GameRules m_rules;
   CPlayer* m_players[2];
@@ -54,6 +60,7 @@ class GameDriver : private IRefereeEvents {
   GameOutcome m_outcome;
   GameRecord m_record;
   int m_failedPlayer = 0;
+  int m_notesDropped = 0;  // ERROR lines past kMaxNotes
   QObject m_poster;  // carries the queued end of the game
   std::function<void()> m_finished;
 };

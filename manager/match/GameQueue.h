@@ -1,19 +1,21 @@
-// The games still to hand out, shared by the worker threads: each takes the next index
-// when it is free. Stop hands out nothing more (SPRT decided, Ctrl+C).
+// The games still to hand out, shared by the worker threads: each takes the next game
+// of the schedule's play order when it is free. Stop hands out nothing more (SPRT
+// decided, Ctrl+C). Nothing is stored per game.
 #pragma once
 
 #include <mutex>
 #include <optional>
-#include <vector>
+
+#include "match/Schedule.h"
 
 class GameQueue {
  public:
-  explicit GameQueue(std::vector<int> games) : m_games(std::move(games)) {}
+  explicit GameQueue(const Schedule& schedule) : m_schedule(schedule) {}
 
   std::optional<int> Next() {
     std::lock_guard lock(m_mutex);
-    if (m_stopped || m_next >= m_games.size()) return std::nullopt;
-    return m_games[m_next++];
+    if (m_stopped || m_next >= m_schedule.PlayCount()) return std::nullopt;
+    return m_schedule.PlayedGame(m_next++);
   }
   void Stop() {
     std::lock_guard lock(m_mutex);
@@ -22,7 +24,7 @@ class GameQueue {
 
  private:
   std::mutex m_mutex;
-  std::vector<int> m_games;
-  std::size_t m_next = 0;
+  const Schedule& m_schedule;
+  int m_next = 0;
   bool m_stopped = false;
 };

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
 
@@ -22,6 +21,8 @@
 #include "match/SummaryJson.h"
 #include "match/SummaryText.h"
 #include "platform/ChildProcess.h"
+#include "platform/FileAccess.h"
+#include "seats/ShownBytes.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitInterrupted = 128;  // plus the signal's number
 // Openings files and summaries are small; anything larger is refused unread.
-constexpr qint64 kMaxInputBytes = 64 * 1024 * 1024;
+constexpr long long kMaxInputBytes = 64 * 1024 * 1024;
 
 int g_signalPipe[2] = {-1, -1};
 
@@ -51,25 +52,23 @@ bool WriteOut(const QByteArray& data) {
          std::fflush(stdout) == 0;
 }
 
-bool ReadFile(const std::string& path, QByteArray* data, std::string* error) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    *error = "cannot read \"" + path + "\": " + file.errorString().toStdString();
-    return false;
-  }
-  *data = file.read(kMaxInputBytes + 1);
-  if (data->size() > kMaxInputBytes) {
-    *error = "\"" + path + "\" is larger than 64 MiB";
-    return false;
-  }
-  return true;
+// An input file named on the command line, by the bytes of its path (a name that is
+// not UTF-8 works too), in one read of at most 64 MiB.
+bool ReadFile(const std::string& path, std::string* data, std::string* error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int failure = fd < 0 ? errno : ReadAll(fd, kMaxInputBytes, data);
+  if (fd >= 0) ::close(fd);
+  if (failure == 0) return true;
+  *error = "\"" + ShownBytes(path) + "\"" +
+           (failure == EFBIG ? std::string(" is larger than 64 MiB") : ": " + std::string(std::strerror(failure)));
+  return false;
 }
 
 bool ReadPart(const std::string& path, MatchSummary* part, std::string* error) {
-  QByteArray data;
+  std::string data;
   if (!ReadFile(path, &data, error)) return false;
-  if (ParseSummaryJson(data, part, error)) return true;
-  *error = path + ": " + *error;
+  if (ParseSummaryJson(QByteArray::fromStdString(data), part, error)) return true;
+  *error = ShownBytes(path) + ": " + *error;
   return false;
 }
 
@@ -126,13 +125,13 @@ int Status(const std::string& folder) {
 }
 
 int Match(const MatchOptions& options) {
-  std::vector<Opening> openings;
+  Openings openings;
   std::string error;
   if (!options.openingsFile.empty()) {
-    QByteArray data;
+    std::string data;
     if (!ReadFile(options.openingsFile, &data, &error)) return Fail(error);
-    if (!ParseOpenings(data.toStdString(), options.boardSize, &openings, &error)) {
-      return Fail(options.openingsFile + ": " + error);
+    if (!ParseOpenings(data, options.boardSize, &openings, &error)) {
+      return Fail(ShownBytes(options.openingsFile) + ": " + error);
     }
   }
   // From here on every process a program leaves behind lands with the runner, which
@@ -148,7 +147,7 @@ int Match(const MatchOptions& options) {
   ::sigaction(SIGINT, &action, nullptr);
   ::sigaction(SIGTERM, &action, nullptr);
   for (int p = 0; p < 2; ++p) {
-    if (!CheckPlayerCanStart(options.players[p], options.boardSize, options.turnMs, &error)) {
+    if (!CheckPlayerCanStart(options.players[p], options.boardSize, options.startMs, &error)) {
       return Fail("player " + std::to_string(p + 1) + " (" + options.players[p].text +
                   "): " + error);
     }

@@ -7,6 +7,7 @@
 
 #include "core/NumberText.h"
 #include "core/TextParts.h"
+#include "seats/ShownBytes.h"
 
 const char* const kMatchUsage =
     R"(tolvarine-match --player1 SEAT --player2 SEAT [options]
@@ -22,12 +23,16 @@ const char* const kMatchUsage =
                        centre = size div 2) are read too; "#" starts a comment
   --repeat             each opening twice, colours swapped (the default with --openings)
   --concurrency J      games at once (default 1); each program instance in its own folder
-  --turn-ms T          per-move limit (default 5000; 0: engines are told to answer at
-                       once, each keeps its tolerance); --game-ms G game time (default 0 = none)
+  --turn-ms T          per-move limit (default 5000, 30000 with an ai: or brain: player;
+                       0: engines are told to answer at once, each keeps its tolerance)
+  --game-ms G          game time (default 0 = none)
+  --start-ms S         an engine's start: each of ABOUT, START, RESTART (default 30000);
+                       it belongs to no move's time
   --board N            board size (default 20; 19 for brain:)
   --max-moves M        a game with M stones and no five is a draw (default: full board = draw)
   --sprt ELO0,ELO1[,ALPHA,BETA]  stop when the sequential probability ratio test decides
-  --seed S             random openings and the built-in computer's choices repeatable
+  --seed S             random openings, the built-in computer's and the ai:/brain:
+                       programs' choices (MIRDO_SEED) repeatable
   --records FILE       every game: players, opening, moves with times, result and reason
   --json FILE          the summary (below) as JSON
   --shard I/N          play only games I, I+N, I+2N, ... of the schedule (0-based I)
@@ -44,6 +49,9 @@ constexpr int kMaxGames = 100000000;
 constexpr int kMaxConcurrency = 256;
 constexpr int kBoardMin = 5;
 constexpr int kBoardMax = 100;
+// The per-move limit when --turn-ms is not given and a player is ai: or brain: (mirdo's
+// own budget is 28.7 s).
+constexpr int kProgramTurnMs = 30000;
 
 bool IntOption(const std::string& option, const std::string& text, int low, int high,
                int* value, std::string* error) {
@@ -168,16 +176,16 @@ bool ShardFromEnvironment(MatchOptions* options,
 
 bool ParseMatchPlayer(const std::string& text, MatchPlayer* player, std::string* error) {
   *player = MatchPlayer{};
-  player->text = text;
+  player->text = ShownBytes(text);
   if (!ParseSeat(text, &player->seat, error)) {
     *error = "player " + *error;
     return false;
   }
   if (!RunsProgram(player->seat.kind) && player->seat.kind != SeatKind::Computer) {
-    *error = "player '" + text + "': a " + SeatKindWord(player->seat.kind) + " cannot play a match";
+    *error = "player '" + player->text + "': a " + SeatKindWord(player->seat.kind) + " cannot play a match";
     return false;
   }
-  player->name = SeatName(player->seat, "computer");
+  player->name = ShownBytes(SeatName(player->seat, "computer"));
   return true;
 }
 
@@ -209,6 +217,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
   MatchOptions& options = line->match;
   bool playerGiven[2] = {false, false};
   bool boardGiven = false;
+  bool turnGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -241,6 +250,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
       ok = IntOption(arg, value, 1, kMaxConcurrency, &options.concurrency, error);
     } else if (arg == "--turn-ms") {
       ok = IntOption(arg, value, 0, std::numeric_limits<int>::max() / 2, &options.turnMs,
+                     error);
+      turnGiven = true;
+    } else if (arg == "--start-ms") {
+      ok = IntOption(arg, value, 1, std::numeric_limits<int>::max() / 4, &options.startMs,
                      error);
     } else if (arg == "--game-ms") {
       ok = IntOption(arg, value, 0, std::numeric_limits<int>::max() / 2, &options.gameMs,
@@ -290,6 +303,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
     }
   }
   if (!options.openingsFile.empty()) options.repeat = true;
+  // A program of the exchange files keeps to its own budget, not to the engines' default.
+  for (const MatchPlayer& player : options.players) {
+    const SeatKind kind = player.seat.kind;
+    if (!turnGiven && (kind == SeatKind::Ai || kind == SeatKind::Brain)) options.turnMs = kProgramTurnMs;
+  }
   // Two players of one name could not be told apart in the summary.
   if (options.players[0].name == options.players[1].name) options.players[1].name += " (2)";
   return ChooseBoardSize(&options, boardGiven, error);

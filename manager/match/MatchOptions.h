@@ -11,7 +11,8 @@
 #include "seats/SeatChoice.h"
 
 // One player as the command line names it: a seat of seats/SeatChoice's grammar, the
-// window's own (a person cannot play here).
+// window's own (a person cannot play here). The seat keeps the program's path as bytes
+// (it need not be UTF-8); the name and the text are shown (seats/ShownBytes).
 struct MatchPlayer {
   SeatChoice seat;
   std::string name;  // as given, or "computer" or the program's file name
@@ -33,8 +34,9 @@ struct MatchOptions {
   std::string openingsFile;  // empty: every game starts on the empty board
   bool repeat = false;       // each opening twice, colours swapped
   int concurrency = 1;
-  int turnMs = 5000;
+  int turnMs = 5000;  // 30000 when not given and a player is ai: or brain:
   int gameMs = 0;  // 0: no game time
+  int startMs = 30000;  // an engine's ABOUT, START or RESTART, outside the moves' time
   int boardSize = 20;
   int maxMoves = 0;  // 0: only a full board is a draw
   std::optional<SprtOptions> sprt;

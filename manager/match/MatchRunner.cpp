@@ -11,8 +11,7 @@ MatchRunner::MatchRunner(const MatchOptions& options, const Schedule& schedule,
                          bool terminal, SeatMaker makeSeat)
     : m_options(options),
       m_schedule(schedule),
-      m_toPlay(schedule.GamesToPlay()),
-      m_queue(m_toPlay),
+      m_queue(schedule),
       m_folder(QDir::tempPath() + QStringLiteral("/tolvarine-match-XXXXXX")),
       m_lines(std::move(lines)),
       m_makeSeat(std::move(makeSeat)),
@@ -59,7 +58,7 @@ bool MatchRunner::Prepare(std::string* error) {
 void MatchRunner::Start() {
   m_clock.start();
   const int workers = std::max(1, std::min<int>(m_options.concurrency,
-                                                static_cast<int>(m_toPlay.size())));
+                                                m_schedule.PlayCount()));
   for (int j = 0; j < workers; ++j) {
     auto* thread = new QThread;
     auto* worker = new MatchWorker(m_options, m_schedule, m_queue,
@@ -91,7 +90,7 @@ void MatchRunner::OnGameFinished(const GameOutcome& outcome, const GameRecord& r
     Fail(error);
   }
   if (m_terminal) {
-    m_lines("\r\033[K" + ProgressLine(m_summary, static_cast<int>(m_toPlay.size()),
+    m_lines("\r\033[K" + ProgressLine(m_summary, m_schedule.PlayCount(),
                                       m_clock.elapsed() / 1000.0));
   } else {
     m_lines(GameLine(m_summary, outcome) + "\n");

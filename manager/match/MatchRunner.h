@@ -55,7 +55,6 @@ class MatchRunner : public QObject {
 
   const MatchOptions& m_options;
   const Schedule& m_schedule;
-  std::vector<int> m_toPlay;
   GameQueue m_queue;
   MatchSummary m_summary;
   RecordWriter m_records;

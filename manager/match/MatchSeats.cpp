@@ -1,13 +1,12 @@
 // Seats of the match runner (see MatchSeats.h).
 #include "match/MatchSeats.h"
 
-#include <QFile>
-
+#include "ai/CAIPlayer.h"
 #include "computer/CComputerPlayer.h"
-#include "engine/EngineSeat.h"
 #include "engine/EngineStartCheck.h"
 #include "match/Schedule.h"
 #include "seats/SeatFactory.h"
+#include "seats/ShownBytes.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ std::unique_ptr<CPlayer> MakeMatchSeat(const MatchPlayer& player, const std::str
   return MakeSeat(player.seat, setup, error);
 }
 
-bool CheckPlayerCanStart(const MatchPlayer& player, int boardSize, int turnMs,
+bool CheckPlayerCanStart(const MatchPlayer& player, int boardSize, int startMs,
                          std::string* error) {
   const std::string problem = SeatProgramProblem(player.seat);
   if (!problem.empty()) {
@@ -34,12 +33,10 @@ bool CheckPlayerCanStart(const MatchPlayer& player, int boardSize, int turnMs,
     return false;
   }
   if (player.seat.kind == SeatKind::Engine) {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(SeatProgramFullPath(player.seat)));
     std::string reason;
-    if (CheckEngineStarts(path, boardSize, boardSize, 0, EngineSeat::kStartMs + turnMs, &reason)) {
+    if (CheckEngineStarts(SeatProgramFullPath(player.seat), boardSize, boardSize, 0, startMs, &reason))
       return true;
-    }
-    *error = "\"" + SeatProgramPath(player.seat) + "\" does not start a game: " + reason;
+    *error = "\"" + ShownBytes(SeatProgramPath(player.seat)) + "\" does not start a game: " + reason;
     return false;
   }
   // The computer plays at once, and a file-interface program runs once per move: there
@@ -49,4 +46,5 @@ bool CheckPlayerCanStart(const MatchPlayer& player, int boardSize, int turnMs,
 
 void SeedSeat(CPlayer* seat, std::uint64_t seed) {
   if (auto* computer = dynamic_cast<CComputerPlayer*>(seat)) computer->SetRandom(GameRandom(seed));
+  if (auto* program = dynamic_cast<CAIPlayer*>(seat)) program->SetSeed(static_cast<std::uint32_t>(seed));
 }

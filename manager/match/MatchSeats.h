@@ -14,10 +14,11 @@ std::unique_ptr<CPlayer> MakeMatchSeat(const MatchPlayer& player, const std::str
                                        std::string* error);
 
 // Checked once before any game: the program of player can be started at all (the seats'
-// one program check; an engine is started and must take a game of boardSize within its
-// start time). False with a message for the user.
-bool CheckPlayerCanStart(const MatchPlayer& player, int boardSize, int turnMs,
+// one program check; an engine is started and must take a game of boardSize within
+// startMs). False with a message for the user.
+bool CheckPlayerCanStart(const MatchPlayer& player, int boardSize, int startMs,
                          std::string* error);
 
-// Gives a computer seat the random source of the game; other seats are left alone.
+// Gives a computer seat the random source of the game and a program of the exchange
+// files its MIRDO_SEED; engines are left alone.
 void SeedSeat(CPlayer* seat, std::uint64_t seed);

@@ -50,7 +50,12 @@ void MatchWorker::PlayNext() {
     SeedSeat(m_seats[p].get(), MixSeed(game.randomSeed + static_cast<std::uint64_t>(p) + 1));
     m_seats[p]->NewGame();
   }
-  GameRules rules{m_options.boardSize, m_options.turnMs, m_options.gameMs, m_options.maxMoves};
+  GameRules rules;
+  rules.boardSize = m_options.boardSize;
+  rules.turnMs = m_options.turnMs;
+  rules.startMs = m_options.startMs;
+  rules.gameMs = m_options.gameMs;
+  rules.maxMoves = m_options.maxMoves;
   m_driver = std::make_unique<GameDriver>(rules, m_seats[0].get(), m_seats[1].get());
   m_date = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'"));
   m_driver->Start(game, [this] { OnGameOver(); });
@@ -68,8 +73,10 @@ void MatchWorker::OnGameOver() {
   const int failed = m_driver->FailedPlayer();
   m_driver.reset();
   // The player that failed is done with: its instance (and every process it started)
-  // ends now, and the next game gets a fresh one.
-  if (failed != 0) m_seats[failed - 1].reset();
+  // ends now, and the next game gets a fresh one. One that only ran out of time is kept:
+  // its seat knows whether its program must start afresh (an engine still thinking is
+  // waited for by the next game's RESTART, and started anew only if it stays silent).
+  if (failed != 0 && outcome.reason != GameReason::Time) m_seats[failed - 1].reset();
   emit GameFinished(outcome, record);
 }
 

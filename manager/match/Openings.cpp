@@ -1,83 +1,141 @@
 // Reading the openings file (see Openings.h).
 #include "match/Openings.h"
 
-#include <sstream>
+#include <cstring>
 
 #include "core/NumberText.h"
-#include "core/TextParts.h"
 
 namespace {
 
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  for (std::string_view word : SplitText(text, " \t\r")) {
-    if (!word.empty()) words.push_back(word);
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Calls take for each blank-separated word of line.
+template <typename Take>
+void EachWord(std::string_view line, Take take) {
+  for (std::size_t i = 0; i < line.size();) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+    if (i > start) take(line.substr(start, i - start));
   }
-  return words;
 }
 
-// A line is in the absolute form when every blank-separated word is one "x,y"; any
-// other arrangement of commas ("dx,dy, dx,dy" or "dx,dy,dx,dy") is the offset form.
-bool IsAbsoluteForm(const std::vector<std::string_view>& words) {
-  for (std::string_view word : words) {
-    if (SplitText(word, ",").size() != 2) return false;
-  }
-  return true;
-}
+// The board of the line being checked: a square holds a stone of this line when its
+// stamp is the line's, so nothing is cleared from one line to the next.
+class LineBoard {
+ public:
+  explicit LineBoard(int size)
+      : m_size(size), m_stamp(static_cast<std::size_t>(size * size), 0),
+        m_side(static_cast<std::size_t>(size * size), 0) {}
 
-// The numbers of the line, pairs in order; false when one is not a whole number.
-bool Numbers(const std::vector<std::string_view>& words, bool absolute, std::vector<int>* out) {
-  std::string joined;
-  for (std::string_view word : words) {
-    joined += word;
-    if (absolute) joined += ',';
+  void NextLine() {
+    ++m_line;
+    m_count = 0;
   }
-  if (!joined.empty() && joined.back() == ',') joined.pop_back();
-  for (std::string_view part : SplitText(joined, ",")) {
-    int value = 0;
-    if (!ParseWholeNumber(part, &value)) return false;
-    out->push_back(value);
+  bool Taken(int x, int y) const { return m_stamp[Index(x, y)] == m_line; }
+  void Place(int x, int y, int side) {
+    m_stamp[Index(x, y)] = m_line;
+    m_side[Index(x, y)] = static_cast<std::uint8_t>(side);
+    ++m_count;
   }
-  return true;
-}
-
-bool ParseLine(std::string_view line, int size, std::vector<Square>* stones,
-               std::string* reason) {
-  const std::vector<std::string_view> words = Words(line);
-  const bool absolute = IsAbsoluteForm(words);
-  std::vector<int> numbers;
-  if (!Numbers(words, absolute, &numbers) || numbers.size() % 2 != 0) {
-    *reason = absolute ? "expected squares \"x,y\" separated by blanks"
-                       : "expected offsets \"dx,dy, dx,dy, ...\"";
+  // Five or more of the stone's side in a row through x,y: the only five a new stone
+  // can make.
+  bool FiveThrough(int x, int y) const {
+    static const int kDirections[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    const std::uint8_t side = m_side[Index(x, y)];
+    for (const auto& d : kDirections) {
+      int run = 1;
+      for (int sign : {1, -1}) {
+        for (int cx = x + sign * d[0], cy = y + sign * d[1];
+             cx >= 0 && cy >= 0 && cx < m_size && cy < m_size && Taken(cx, cy) && m_side[Index(cx, cy)] == side;
+             cx += sign * d[0], cy += sign * d[1]) {
+          ++run;
+        }
+      }
+      if (run >= 5) return true;
+    }
     return false;
   }
-  const int centre = size / 2;
-  CBoard board;
-  board.SetSize(size, size);
-  board.Clear();
-  for (std::size_t i = 0; i < numbers.size(); i += 2) {
-    Square square{numbers[i], numbers[i + 1]};
-    if (!absolute) square = {centre + square.x, centre + square.y};
-    const int side = i / 2 % 2 == 0 ? SIDE_X : SIDE_O;
-    if (square.x < 0 || square.y < 0 || square.x >= size || square.y >= size) {
-      *reason = "stone " + std::to_string(i / 2 + 1) + " (" + std::to_string(square.x) + "," +
-                std::to_string(square.y) + ") is off the " + std::to_string(size) + " x " +
-                std::to_string(size) + " board";
+  bool Full() const { return m_count == m_size * m_size; }
+
+ private:
+  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * m_size + x); }
+  int m_size;
+  std::uint32_t m_line = 0;
+  int m_count = 0;
+  std::vector<std::uint32_t> m_stamp;
+  std::vector<std::uint8_t> m_side;
+};
+
+std::string StoneText(int stone, int x, int y) {
+  return "stone " + std::to_string(stone) + " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+}
+
+// One line without its comment, holding a word; its stones go to squares. joined is a
+// buffer kept from line to line.
+bool ParseLine(std::string_view line, int size, LineBoard* board, std::string* joined,
+               std::vector<std::uint8_t>* squares, std::string* reason) {
+  // The absolute form: every blank-separated word is one "x,y". Any other arrangement of
+  // commas ("dx,dy, dx,dy" or "dx,dy,dx,dy") is the offset form, its words read as one.
+  bool absolute = true;
+  EachWord(line, [&absolute](std::string_view word) {
+    const std::size_t comma = word.find(',');
+    if (comma == std::string_view::npos || word.find(',', comma + 1) != std::string_view::npos)
+      absolute = false;
+  });
+  // The numbers, comma-separated: the words meet with a comma in the absolute form and
+  // with nothing in the offset form (whose words end in their own commas).
+  joined->clear();
+  EachWord(line, [&](std::string_view word) {
+    if (absolute && !joined->empty()) joined->push_back(',');
+    joined->append(word);
+  });
+  if (!joined->empty() && joined->back() == ',') joined->pop_back();
+  const char* expected = absolute ? "expected squares \"x,y\" separated by blanks"
+                                  : "expected offsets \"dx,dy, dx,dy, ...\"";
+  const int centre = absolute ? 0 : size / 2;
+  board->NextLine();
+  const std::string_view numbers(*joined);
+  int value[2] = {0, 0};
+  int count = 0;
+  int stone = 0;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = numbers.find(',', start);
+    const std::size_t end = comma == std::string_view::npos ? numbers.size() : comma;
+    if (!ParseWholeNumber(numbers.substr(start, end - start), &value[count])) {
+      *reason = expected;
       return false;
     }
-    if (!board.PlaceStone(square.x, square.y, side)) {
-      *reason = "stone " + std::to_string(i / 2 + 1) + " (" + std::to_string(square.x) + "," +
-                std::to_string(square.y) + ") is on a taken square";
-      return false;
+    if (++count == 2) {
+      count = 0;
+      ++stone;
+      const int x = centre + value[0];
+      const int y = centre + value[1];
+      if (x < 0 || y < 0 || x >= size || y >= size) {
+        *reason = StoneText(stone, x, y) + " is off the " + std::to_string(size) + " x " +
+                  std::to_string(size) + " board";
+        return false;
+      }
+      if (board->Taken(x, y)) {
+        *reason = StoneText(stone, x, y) + " is on a taken square";
+        return false;
+      }
+      board->Place(x, y, stone % 2 == 1 ? SIDE_X : SIDE_O);
+      if (board->FiveThrough(x, y)) {
+        *reason = "the opening already holds a five";
+        return false;
+      }
+      squares->push_back(static_cast<std::uint8_t>(x));
+      squares->push_back(static_cast<std::uint8_t>(y));
     }
-    FiveSquares five;
-    if (board.FindFive(side, &five)) {
-      *reason = "the opening already holds a five";
-      return false;
-    }
-    stones->push_back(square);
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
   }
-  if (board.IsFull()) {
+  if (count != 0) {
+    *reason = expected;
+    return false;
+  }
+  if (board->Full()) {
     *reason = "the opening fills the board";
     return false;
   }
@@ -86,24 +144,38 @@ bool ParseLine(std::string_view line, int size, std::vector<Square>* stones,
 
 }  // namespace
 
-bool ParseOpenings(std::string_view text, int size, std::vector<Opening>* openings,
-                   std::string* error) {
-  openings->clear();
+std::vector<Square> Openings::Stones(std::size_t i) const {
+  std::vector<Square> stones;
+  stones.reserve((m_starts[i + 1] - m_starts[i]) / 2);
+  for (std::uint32_t k = m_starts[i]; k < m_starts[i + 1]; k += 2) stones.push_back({m_squares[k], m_squares[k + 1]});
+  return stones;
+}
+
+bool ParseOpenings(std::string_view text, int size, Openings* openings, std::string* error) {
+  *openings = Openings{};
+  LineBoard board(size);
+  std::string joined;
+  std::string reason;
+  openings->m_starts.push_back(0);
   int number = 0;
-  for (std::string_view line : SplitText(text, "\n")) {
+  for (std::size_t at = 0; at < text.size();) {
+    const void* newline = std::memchr(text.data() + at, '\n', text.size() - at);
+    const std::size_t end = newline == nullptr ? text.size() : static_cast<const char*>(newline) - text.data();
+    std::string_view line = text.substr(at, end - at);
+    at = end + 1;
     ++number;
     line = line.substr(0, line.find('#'));
-    if (Words(line).empty()) continue;
-    Opening opening;
-    opening.line = number;
-    std::string reason;
-    if (!ParseLine(line, size, &opening.stones, &reason)) {
+    bool blank = true;
+    for (char c : line) blank = blank && IsBlank(c);
+    if (blank) continue;
+    if (!ParseLine(line, size, &board, &joined, &openings->m_squares, &reason)) {
+      *openings = Openings{};
       *error = "line " + std::to_string(number) + ": " + reason;
       return false;
     }
-    openings->push_back(std::move(opening));
+    openings->m_starts.push_back(static_cast<std::uint32_t>(openings->m_squares.size()));
   }
-  if (openings->empty()) {
+  if (openings->Count() == 0) {
     *error = "no opening in the file";
     return false;
   }
@@ -111,9 +183,10 @@ bool ParseOpenings(std::string_view text, int size, std::vector<Opening>* openin
 }
 
 std::string OpeningText(const std::vector<Square>& stones) {
-  std::ostringstream text;
+  std::string text;
   for (std::size_t i = 0; i < stones.size(); ++i) {
-    text << (i ? " " : "") << stones[i].x << ',' << stones[i].y;
+    if (i != 0) text += ' ';
+    text += std::to_string(stones[i].x) + ',' + std::to_string(stones[i].y);
   }
-  return text.str();
+  return text;
 }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "match/MatchSummary.h"
+
 std::uint64_t MixSeed(std::uint64_t x) {
   x += 0x9e3779b97f4a7c15ULL;
   x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -16,20 +18,21 @@ int GameRandom::operator()() {
   return static_cast<int>(MixSeed(m_state) % (static_cast<std::uint64_t>(RAND_MAX) + 1));
 }
 
-Schedule::Schedule(const MatchOptions& options, std::vector<Opening> openings,
-                   std::uint64_t seed)
+Schedule::Schedule(const MatchOptions& options, Openings openings, std::uint64_t seed)
     : m_games(options.games),
       m_repeat(options.repeat),
       m_shardIndex(options.shardIndex),
       m_shardCount(options.shardCount),
       m_seed(seed),
-      m_openings(std::move(openings)) {
+      m_openings(std::move(openings)),
+      m_order(m_openings.Count()) {
   // The openings are taken in an order drawn from the seed (Fisher-Yates with our own
   // generator, so the order is the same with every standard library).
+  for (std::size_t i = 0; i < m_order.size(); ++i) m_order[i] = static_cast<std::uint32_t>(i);
   GameRandom random(MixSeed(seed ^ 0x6f70656e696e6773ULL));
-  for (std::size_t i = m_openings.size(); i > 1; --i) {
+  for (std::size_t i = m_order.size(); i > 1; --i) {
     const std::size_t j = static_cast<std::size_t>(random()) % i;
-    std::swap(m_openings[i - 1], m_openings[j]);
+    std::swap(m_order[i - 1], m_order[j]);
   }
 }
 
@@ -39,16 +42,12 @@ ScheduledGame Schedule::Game(int index) const {
   // Colours alternate game by game; with --repeat the two games of a pair share the
   // opening, so each opening is played once from either side.
   game.xPlayer = index % 2 == 0 ? 1 : 2;
-  if (!m_openings.empty()) {
+  if (!m_order.empty()) {
     const std::size_t slot = static_cast<std::size_t>(m_repeat ? index / 2 : index);
-    game.opening = m_openings[slot % m_openings.size()].stones;
+    game.opening = m_openings.Stones(m_order[slot % m_order.size()]);
   }
   game.randomSeed = MixSeed(m_seed ^ MixSeed(static_cast<std::uint64_t>(index)));
   return game;
 }
 
-std::vector<int> Schedule::GamesToPlay() const {
-  std::vector<int> games;
-  for (int k = m_shardIndex; k < m_games; k += m_shardCount) games.push_back(k);
-  return games;
-}
+int Schedule::PlayCount() const { return ShardGames(m_games, m_shardIndex, m_shardCount); }

@@ -1,6 +1,7 @@
 // The schedule of a match: game k's opening, who has X and the seed of its random
 // choices are a pure function of the options, the openings, the match seed and k, so
-// any concurrency and any shard play the same game k.
+// any concurrency and any shard play the same game k. Game k is worked out when it is
+// asked for: the schedule's memory does not grow with the number of games.
 #pragma once
 
 #include <cstdint>
@@ -19,11 +20,13 @@ struct ScheduledGame {
 class Schedule {
  public:
   // openings may be empty (every game from the empty board).
-  Schedule(const MatchOptions& options, std::vector<Opening> openings, std::uint64_t seed);
+  Schedule(const MatchOptions& options, Openings openings, std::uint64_t seed);
 
   ScheduledGame Game(int index) const;
-  // The games this run plays, in schedule order: all of them, or those of its shard.
-  std::vector<int> GamesToPlay() const;
+  // The games this run plays, in schedule order: all of them, or those of its shard
+  // (I, I + N, I + 2N, ...): PlayCount of them, the k-th being PlayedGame(k).
+  int PlayCount() const;
+  int PlayedGame(int k) const { return m_shardIndex + k * m_shardCount; }
 
  private:
   int m_games;
@@ -31,7 +34,8 @@ class Schedule {
   int m_shardIndex;
   int m_shardCount;
   std::uint64_t m_seed;
-  std::vector<Opening> m_openings;  // in the seed's order
+  Openings m_openings;
+  std::vector<std::uint32_t> m_order;  // the openings' numbers in the seed's order
 };
 
 // A well-mixed 64-bit value of x (splitmix64's finaliser): seeds of neighbouring games

@@ -89,7 +89,7 @@ ChildProcess::ChildProcess(QObject* parent) : QProcess(parent) {
   // decoded name fails as well and reports the failure to start.
   setChildProcessModifier([this] {
     ::setsid();
-    if (!m_argv.empty()) ::execv(m_argv[0], m_argv.data());
+    if (!m_argv.empty()) ::execve(m_argv[0], m_argv.data(), m_envp.empty() ? environ : m_envp.data());
   });
   connect(this, &QProcess::finished, this, [this] {
     // The group outlives its leader while members remain: end them now.
@@ -118,6 +118,12 @@ void ChildProcess::Start(const QByteArray& program, const QStringList& arguments
   std::vector<char*> argv;
   for (QByteArray& bytes : m_argvBytes) argv.push_back(bytes.data());
   argv.push_back(nullptr);
+  // The environment set for the process (none: this process's own) goes with the bytes.
+  m_envBytes.clear();
+  m_envp.clear();
+  for (const QString& entry : processEnvironment().toStringList()) m_envBytes.push_back(QFile::encodeName(entry));
+  for (QByteArray& bytes : m_envBytes) m_envp.push_back(bytes.data());
+  if (!m_envp.empty()) m_envp.push_back(nullptr);
   StartProcess(QFile::decodeName(program), arguments, std::move(argv));
 }
 

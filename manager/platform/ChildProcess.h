@@ -47,6 +47,9 @@ class ChildProcess : public QProcess {
   // child may only make async-signal-safe calls. Empty for a start by QString.
   std::vector<QByteArray> m_argvBytes;
   std::vector<char*> m_argv;
+  // Its environment when one was set (setProcessEnvironment); empty: this process's.
+  std::vector<QByteArray> m_envBytes;
+  std::vector<char*> m_envp;
 };
 
 // The children of this process, read from /proc/self/task/*/children (every thread's

@@ -40,6 +40,24 @@ int OpenForWriting(const char* path) {
   return fd;
 }
 
+int ReadAll(int fd, long long limit, std::string* data) {
+  data->clear();
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    if (info.st_size > limit) return EFBIG;
+    data->reserve(static_cast<std::size_t>(info.st_size));
+  }
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno;
+    if (got == 0) return 0;
+    if (static_cast<long long>(data->size()) + got > limit) return EFBIG;
+    data->append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
 bool WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t n = ::write(fd, data, size);

@@ -17,6 +17,11 @@ int OpenForReading(const char* path);
 // never waits on a fifo. Returns the descriptor, or -1 with errno set.
 int OpenForWriting(const char* path);
 
+// Reads fd to its end into data, at most limit bytes (the file may grow while it is
+// read: the bound holds whatever its size said), retrying after a signal. 0, EFBIG past
+// the limit, or the errno of the read that failed.
+int ReadAll(int fd, long long limit, std::string* data);
+
 // Writes all of data to fd, retrying after a signal; false with errno set.
 bool WriteAll(int fd, const char* data, std::size_t size);
 

@@ -185,7 +185,7 @@ class RecordReader {
     std::string_view key;
     std::string_view value;
     if (!SplitKey(line, &key, &value)) {
-      *reason = "expected \"Result:\", \"Reason:\", \"Detail:\" or \"End\"";
+      *reason = "expected \"Result:\", \"Reason:\", \"Detail:\", \"Note:\" or \"End\"";
       return false;
     }
     if (key == "Result") {
@@ -205,6 +205,8 @@ class RecordReader {
       m_record.reason = value;
     } else if (key == "Detail") {
       m_record.detail = value;
+    } else if (key == "Note") {
+      m_record.notes.emplace_back(value);
     } else {
       *reason = "unknown key \"" + std::string(key) + "\" after the moves";
       return false;
@@ -243,6 +245,7 @@ std::string WriteGameRecord(const GameRecord& record) {
   }
   if (!record.reason.empty()) text += "Reason: " + OneLine(record.reason) + "\n";
   if (!record.detail.empty()) text += "Detail: " + OneLine(record.detail) + "\n";
+  for (const std::string& note : record.notes) text += "Note: " + OneLine(note) + "\n";
   return text + "End\n";
 }
 

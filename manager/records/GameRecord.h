@@ -36,6 +36,8 @@ struct GameRecord {
   RecordResult result = RecordResult::Unfinished;
   std::string reason;     // "five", "draw", "time", ...; empty while unfinished
   std::string detail;     // more about the reason, one line
+  // What happened along the way, one line each (an engine's ERROR lines while it thought).
+  std::vector<std::string> notes;
   bool operator==(const GameRecord&) const = default;
 };
 

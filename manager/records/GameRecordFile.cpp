@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/FileAccess.h"
@@ -18,38 +17,13 @@ bool ReadRecordFile(const QString& path, std::string* text, std::string* error) 
                              : std::string("Soubor nelze otevřít: ") + std::strerror(errno);
     return false;
   }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    *error = std::string("Soubor nelze otevřít: ") + std::strerror(errno);
-    ::close(fd);
-    return false;
-  }
-  if (info.st_size > kRecordFileLimit) {
-    ::close(fd);
-    *error = "Soubor je příliš velký";
-    return false;
-  }
-  text->clear();
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      *error = std::string("Soubor nelze přečíst: ") + std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    if (got == 0) break;
-    // The file may grow while it is read: the bound holds whatever fstat said.
-    if (static_cast<long long>(text->size()) + got > kRecordFileLimit) {
-      *error = "Soubor je příliš velký";
-      ::close(fd);
-      return false;
-    }
-    text->append(buffer, static_cast<std::size_t>(got));
-  }
+  const int failure = ReadAll(fd, kRecordFileLimit, text);
   ::close(fd);
-  return true;
+  if (failure == EFBIG)
+    *error = "Soubor je příliš velký";
+  else if (failure != 0)
+    *error = std::string("Soubor nelze přečíst: ") + std::strerror(failure);
+  return failure == 0;
 }
 
 bool WriteRecordFile(const QString& path, const std::string& text, std::string* error) {

@@ -70,6 +70,7 @@ void Referee::ZeroAverages() { m_records[0].averageMs = m_records[1].averageMs =
 TurnLimits Referee::Limits() const {
   TurnLimits limits;
   limits.turnMs = m_settings.turnMs;
+  limits.startMs = m_settings.startMs;
   if (m_settings.gameMs != NO_TIME_LIMIT) {
     limits.gameMs = m_settings.gameMs;
     const std::int64_t left = m_settings.gameMs - m_gameUsedMs[Index(m_toMove)];
@@ -97,11 +98,31 @@ void Referee::StartTurn() {
   const TurnLimits limits = Limits();
   // The seat judges its own limit first (an engine with its protocol's margin); the
   // watchdog is the last resort against one that never answers.
-  m_watchLimitMs = seat->IsAutomatic() ? TurnLimit(limits) : NO_TIME_LIMIT;
-  if (m_watchLimitMs != NO_TIME_LIMIT)
-    m_watchdog.start(m_watchLimitMs > INT_MAX - kTimeToleranceMs ? INT_MAX
-                                                                 : m_watchLimitMs + kTimeToleranceMs);
+  m_moveLimitMs = seat->IsAutomatic() ? TurnLimit(limits) : NO_TIME_LIMIT;
+  Watch(m_moveLimitMs);
   seat->StartTurn(m_board, m_toMove, limits);
+  // Getting a program ready belongs to no move: the move's clock stands until the seat
+  // asks for the move (OnSeatClockStarted), each step bounded by the start limit.
+  if (m_moveLimitMs != NO_TIME_LIMIT && seat->Preparing()) {
+    Record(m_toMove).clock.Stop();
+    Watch(static_cast<int>(std::min<std::int64_t>(
+        std::int64_t{CPlayer::kPreparingSteps} * std::max(0, limits.startMs), INT_MAX - kTimeToleranceMs)));
+  }
+}
+
+void Referee::Watch(int limitMs) {
+  m_watchLimitMs = limitMs;
+  if (limitMs == NO_TIME_LIMIT)
+    m_watchdog.stop();
+  else
+    m_watchdog.start(limitMs > INT_MAX - kTimeToleranceMs ? INT_MAX : limitMs + kTimeToleranceMs);
+}
+
+void Referee::OnSeatClockStarted(CPlayer& seat) {
+  if (!GameOn() || &seat != m_thinking) return;
+  m_turnTick = TickCount();
+  Record(m_toMove).clock.Resume();
+  Watch(m_moveLimitMs);
 }
 
 void Referee::CancelThinking() {
@@ -124,6 +145,10 @@ void Referee::OnSeatFailed(CPlayer& seat, const SeatFailure& failure) {
 
 void Referee::OnSeatMessage(CPlayer& seat, const std::string& text) {
   if (&seat == m_seats[0] || &seat == m_seats[1]) m_events.SeatMessage(SideOf(seat), text);
+}
+
+void Referee::OnSeatError(CPlayer& seat, const std::string& text) {
+  if (&seat == m_seats[0] || &seat == m_seats[1]) m_events.SeatError(SideOf(seat), text);
 }
 
 void Referee::OnSeatRenamed(CPlayer& seat) {

@@ -33,6 +33,7 @@ struct RefereeSettings {
   FullBoardPolicy fullBoard = FullBoardPolicy::Draw;
   int turnMs = NO_TIME_LIMIT;  // each move of an automatic seat
   int gameMs = NO_TIME_LIMIT;  // all moves of an automatic seat in one game
+  int startMs = kStartLimitMs;  // each step of a seat getting its program ready
   int maxMoves = 0;            // stones on the board that end the game drawn; 0: none
 };
 
@@ -73,6 +74,8 @@ class IRefereeEvents {
   virtual void GameEnded(const GameResult& result) = 0;
   // A line a seat's program wants shown; a seat took another name.
   virtual void SeatMessage(int /*side*/, const std::string& /*text*/) {}
+  // An ERROR line a seat's engine printed while it thought on its move (it thinks on).
+  virtual void SeatError(int side, const std::string& text) { SeatMessage(side, "ERROR " + text); }
   virtual void SeatRenamed(int /*side*/) {}
 };
 
@@ -139,6 +142,8 @@ class Referee : private ISeatEvents {
   void OnSeatMove(CPlayer& seat, int x, int y) override;
   void OnSeatFailed(CPlayer& seat, const SeatFailure& failure) override;
   void OnSeatMessage(CPlayer& seat, const std::string& text) override;
+  void OnSeatError(CPlayer& seat, const std::string& text) override;
+  void OnSeatClockStarted(CPlayer& seat) override;
   void OnSeatRenamed(CPlayer& seat) override;
 
   void Play(int x, int y);
@@ -151,6 +156,8 @@ class Referee : private ISeatEvents {
   // The limit an automatic seat is held to this turn (the move time, or what is left of
   // the game time when less), or NO_TIME_LIMIT.
   static int TurnLimit(const TurnLimits& limits);
+  // Holds the seat thinking to limitMs (NO_TIME_LIMIT: not at all) from now.
+  void Watch(int limitMs);
   void OnWatchdog();
 
   IRefereeEvents& m_events;
@@ -164,7 +171,8 @@ class Referee : private ISeatEvents {
   int m_toMove = SIDE_X;
   int m_starter = SIDE_X;
   CPlayer* m_thinking = nullptr;  // the seat whose turn was started, until it answers
-  std::uint32_t m_turnTick = 0;   // when that turn started
+  std::uint32_t m_turnTick = 0;   // when that turn's move was asked
+  int m_moveLimitMs = NO_TIME_LIMIT;   // the limit of that turn's move
   int m_watchLimitMs = NO_TIME_LIMIT;  // the limit the watchdog holds the seat to
   std::int64_t m_gameUsedMs[2] = {0, 0};  // this game's thinking of X and O
   std::vector<int> m_moveMs;      // parallel to the board's Moves()

@@ -1,5 +1,6 @@
 // The seat grammar (see SeatChoice.h).
 #include "seats/SeatChoice.h"
+#include "seats/ShownBytes.h"
 
 #include "ai/CAIPlayer.h"
 #include "ai/ai_programs.h"
@@ -24,7 +25,7 @@ constexpr const char kSeats[] =
     "each with an optional \",name=TEXT\"";
 
 bool Fail(std::string* error, const std::string& text, const std::string& why) {
-  *error = "'" + text + "' " + why;
+  *error = "'" + ShownBytes(text) + "' " + why;
   return false;
 }
 
@@ -128,7 +129,7 @@ std::string SeatProgramProblem(const SeatChoice& seat) {
   const std::string path = SeatProgramPath(seat);
   if (path.empty()) return "";
   const std::string problem = ProgramProblem(path);
-  return problem.empty() ? "" : path + ": " + problem;
+  return problem.empty() ? "" : ShownBytes(path) + ": " + problem;
 }
 
 int FixedBoardSize(SeatKind kind) {

@@ -62,7 +62,7 @@ std::string SeatProgramFile(const SeatChoice& seat);
 std::string SeatName(const SeatChoice& seat, const std::string& fallback);
 
 // Whether the seat's program can be started: "" when it is an executable regular file
-// (or the seat runs none), else "PATH: reason".
+// (or the seat runs none), else "PATH: reason" (the path shown: see ShownBytes).
 std::string SeatProgramProblem(const SeatChoice& seat);
 
 // The board the kind's exchange files fix (ai 20, brain 19), 0 when the size is free.

@@ -6,8 +6,6 @@
 #include "core/CHumanPlayer.h"
 #include "engine/EngineSeat.h"
 
-#include <QFile>
-
 std::unique_ptr<CPlayer> MakeSeat(const SeatChoice& choice, const SeatSetup& setup, std::string* error) {
   switch (choice.kind) {
     case SeatKind::Person: return std::make_unique<CHumanPlayer>(setup.name);
@@ -20,8 +18,7 @@ std::unique_ptr<CPlayer> MakeSeat(const SeatChoice& choice, const SeatSetup& set
       options.stderrLogPath = setup.engineLog;
       options.gameType = setup.gameType;
       options.takeAboutName = setup.takeAboutName;
-      auto seat = std::make_unique<EngineSeat>(QFile::decodeName(QByteArray::fromStdString(SeatProgramFullPath(choice))),
-                                               setup.name, options);
+      auto seat = std::make_unique<EngineSeat>(SeatProgramFullPath(choice), setup.name, options);
       if (setup.launch) seat->Launch();
       return seat;
     }

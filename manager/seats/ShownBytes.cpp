@@ -37,7 +37,8 @@ std::size_t Utf8Length(std::string_view text) {
 std::string ShownBytes(std::string_view bytes) {
   std::string shown;
   while (!bytes.empty()) {
-    std::size_t length = Utf8Length(bytes);
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    std::size_t length = lead < 0x20 || lead == 0x7F ? 0 : Utf8Length(bytes);
     if (length > 0) {
       shown.append(bytes.substr(0, length));
     } else {

@@ -78,7 +78,7 @@ TEST_F(EngineFaults, AProgramThatCannotStartIsReported) {
   int n = 0;
   for (const std::string& path : {std::string("/nonexistent/pbrain-x"), Path("notes.txt"),
                                   Path(""), Path("pbrain-text")}) {
-    EngineSeat engine(QString::fromStdString(path), "missing", {});
+    EngineSeat engine(path, "missing", {});
     auto sound = MakeSeat("sound" + std::to_string(++n));
     SeatGame game(engine, *sound, 20, 20, kGameLimits);
     ASSERT_TRUE(game.Play());

@@ -27,7 +27,7 @@ TEST_F(EngineRule, TheSeatTellsTheEngineTheRuleOfTheGame) {
 }
 
 TEST_F(EngineRule, TheStartCheckRefusesARuleTheEngineAnswersWithError) {
-  const QString path = MakeEngine("gomoku", "rules=0/1");
+  const std::string path = MakeEngine("gomoku", "rules=0/1").toStdString();
   std::string error;
   EXPECT_TRUE(CheckEngineStarts(path, 15, 15, 1, 5000, &error)) << error;
   EXPECT_FALSE(CheckEngineStarts(path, 15, 15, 4, 5000, &error));

@@ -136,7 +136,7 @@ class EngineTakeBackTest : public TakeBackTest {
     QFile::copy(QStringLiteral(SCRIPTED_ENGINE_PATH), path);
     QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     std::ofstream(path.toStdString() + ".script") << script;
-    return CreateEngineSeat(path, "engine");
+    return CreateEngineSeat(path.toStdString(), "engine");
   }
   std::vector<std::string> Received() const {
     std::vector<std::string> lines;

@@ -30,7 +30,7 @@ MatchOptions Options(const char* player1, const char* player2, int games) {
   return line.match;
 }
 
-MatchSummary RunMatch(const MatchOptions& options, std::vector<Opening> openings = {},
+MatchSummary RunMatch(const MatchOptions& options, Openings openings = {},
                  SeatMaker maker = MakeMatchSeat, std::uint64_t seed = 11) {
   const Schedule schedule(options, std::move(openings), seed);
   MatchRunner runner(options, schedule, seed, [](const std::string&) {}, false, maker);
@@ -88,7 +88,7 @@ TEST(MatchRun, ScriptedPlayersGiveTheKnownResults) {
 TEST(MatchRun, SameGamesAtAnyConcurrencyAndAcrossShards) {
   MatchOptions options = Options("computer", "computer", 8);
   options.maxMoves = 60;
-  std::vector<Opening> openings;
+  Openings openings;
   std::string error;
   ASSERT_TRUE(ParseOpenings("10,10 11,11\n0,0, 1,0, 2,2\n5,5\n", 20, &openings, &error));
   options.repeat = true;

@@ -14,20 +14,25 @@ TEST(OpeningsFile, ReadsBothFormsAndSkipsComments) {
       "0,0, 1,0, 1,1   # offsets around the centre (10,10)\n"
       "-2,3,4,-1\n"
       "7,7\r\n";
-  std::vector<Opening> openings;
+  Openings openings;
   std::string error;
   ASSERT_TRUE(ParseOpenings(text, 20, &openings, &error)) << error;
-  ASSERT_EQ(openings.size(), 4u);
-  EXPECT_EQ(openings[0].line, 2);
-  EXPECT_EQ(OpeningText(openings[0].stones), "10,10 11,10 9,9");
-  EXPECT_EQ(openings[1].line, 5);
-  EXPECT_EQ(OpeningText(openings[1].stones), "10,10 11,10 11,11");
-  EXPECT_EQ(OpeningText(openings[2].stones), "8,13 14,9");
-  EXPECT_EQ(OpeningText(openings[3].stones), "7,7");
+  ASSERT_EQ(openings.Count(), 4u);
+  EXPECT_EQ(OpeningText(openings.Stones(0)), "10,10 11,10 9,9");
+  EXPECT_EQ(OpeningText(openings.Stones(1)), "10,10 11,10 11,11");
+  EXPECT_EQ(OpeningText(openings.Stones(2)), "8,13 14,9");
+  EXPECT_EQ(OpeningText(openings.Stones(3)), "7,7");
 
   // The centre is size div 2: on 15 x 15 the offset 0,0 is 7,7.
   ASSERT_TRUE(ParseOpenings("0,0, 1,1", 15, &openings, &error)) << error;
-  EXPECT_EQ(OpeningText(openings[0].stones), "7,7 8,8");
+  ASSERT_EQ(openings.Count(), 1u);
+  EXPECT_EQ(OpeningText(openings.Stones(0)), "7,7 8,8");
+
+  // Each line is a board of its own: the same squares again on the next line are free,
+  // and stones of both sides in a row make no five.
+  ASSERT_TRUE(ParseOpenings("0,0 1,1 2,2\n0,0 1,1 2,2\n0,0 1,0 2,0 3,0 4,0 5,5\n", 20, &openings, &error))
+      << error;
+  EXPECT_EQ(openings.Count(), 3u);
 }
 
 TEST(OpeningsFile, NamesTheBadLine) {
@@ -41,15 +46,19 @@ TEST(OpeningsFile, NamesTheBadLine) {
       {"0,0, -11,0\n", "line 1: stone 2 (-1,10) is off"},
       {"# c\n3,3 4,4 3,3\n", "line 2: stone 3 (3,3) is on a taken square"},
       {"0,0 0,1 1,0 1,1 2,0 2,1 3,0 3,1 4,0\n", "line 1: the opening already holds a five"},
+      // A five in every direction is found, and only of one side's stones.
+      {"5,5 0,0 6,6 0,1 7,7 0,2 8,8 0,3 9,9\n", "line 1: the opening already holds a five"},
+      {"9,5 0,0 8,6 0,1 7,7 0,2 6,8 0,3 5,9\n", "line 1: the opening already holds a five"},
+      {"0,0 0,1\n1,1 0,0 0,0\n", "line 2: stone 3 (0,0) is on a taken square"},
       {"# nothing here\n\n", "no opening in the file"},
   };
   for (const auto& c : cases) {
-    std::vector<Opening> openings;
+    Openings openings;
     std::string error;
     EXPECT_FALSE(ParseOpenings(c.text, 20, &openings, &error)) << c.text;
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
   }
-  std::vector<Opening> openings;
+  Openings openings;
   std::string error;
   EXPECT_FALSE(ParseOpenings("0,0 0,1 0,2 1,0 1,1 1,2 2,0 2,1 2,2", 3, &openings, &error));
   EXPECT_EQ(error, "line 1: the opening fills the board");

@@ -7,8 +7,8 @@
 
 namespace {
 
-std::vector<Opening> ThreeOpenings() {
-  std::vector<Opening> openings;
+Openings ThreeOpenings() {
+  Openings openings;
   std::string error;
   EXPECT_TRUE(ParseOpenings("1,1\n2,2\n3,3\n", 20, &openings, &error));
   return openings;
@@ -36,7 +36,7 @@ TEST(MatchSchedule, RepeatPlaysEachOpeningFromBothSides) {
 TEST(MatchSchedule, SameSeedSameGamesOtherSeedOtherOrder) {
   MatchOptions options;
   options.games = 30;
-  std::vector<Opening> many;
+  Openings many;
   std::string error;
   ASSERT_TRUE(ParseOpenings("1,1\n2,2\n3,3\n4,4\n5,5\n6,6\n7,7\n8,8\n", 20, &many, &error));
   const Schedule a(options, many, 5);
@@ -61,7 +61,9 @@ TEST(MatchSchedule, ShardsSplitTheGamesWithoutGapOrOverlap) {
   std::vector<int> all;
   for (int i = 0; i < 3; ++i) {
     options.shardIndex = i;
-    const std::vector<int> part = Schedule(options, {}, 1).GamesToPlay();
+    const Schedule schedule(options, {}, 1);
+    std::vector<int> part;
+    for (int k = 0; k < schedule.PlayCount(); ++k) part.push_back(schedule.PlayedGame(k));
     for (std::size_t j = 1; j < part.size(); ++j) EXPECT_EQ(part[j] - part[j - 1], 3);
     all.insert(all.end(), part.begin(), part.end());
   }

@@ -120,6 +120,7 @@ TEST(ShownBytes, EscapesWhatIsNotUtf8) {
   EXPECT_EQ(ShownBytes("a\xC0\xAF" "b"), "a\\xC0\\xAFb");  // an overlong '/'
   EXPECT_EQ(ShownBytes("\xED\xA0\x80"), "\\xED\\xA0\\x80");  // a surrogate
   EXPECT_EQ(ShownBytes("\xF0\x9F\x99\x82\xE2\x82"), "\xF0\x9F\x99\x82\\xE2\\x82");  // cut short
+  EXPECT_EQ(ShownBytes("a\nb\x01\x7F\tc"), "a\\x0Ab\\x01\\x7F\\x09c");  // control characters
 }
 
 TEST(SeatFactory, MakesTheSeatOfEachKind) {

@@ -15,10 +15,15 @@
 //     endless    prints one line without end
 //     flood      prints MESSAGE lines without end
 //     quit       answers, then exits with status 0 (dies between turns)
+//   once=1           the fault only in its first process (it leaves "<its path>.spent")
 //   ignoreend=1      goes on sleeping after END
 //   orphan=1         starts a child in a session of its own that sleeps; logs "orphan PID"
 //   unknownrestart=1 answers RESTART with UNKNOWN
 //   messages=K       prints K MESSAGE lines and a DEBUG line before each answer
+//   messagebytes=B   each of those MESSAGE lines B bytes long (padded with dots)
+//   errorfirst=1     prints "ERROR Unknown command: 13,9" before each move answer
+//   startdelay=MS    sleeps MS before answering START, RECTSTART or RESTART
+//   noabout=1        never answers ABOUT
 //   stderr=BYTES     writes that many bytes to standard error at start
 //   name=NAME        the name in its ABOUT answer
 //   warn=1           follows its first answer with "ERROR tables not found" (one write)
@@ -50,6 +55,7 @@ std::vector<int> g_cells;  // 0 empty, 1 own, 2 opponent
 int g_answers = 0;
 int g_lastX = -1;
 int g_lastY = -1;
+std::string g_path;  // its own path
 
 std::string Setting(const std::string& key, const std::string& otherwise = "") {
   const auto it = g_script.find(key);
@@ -130,11 +136,18 @@ void Think(int x, int y) {
 
 void Answer() {
   ++g_answers;
+  if (Setting("errorfirst") == "1") Say("ERROR Unknown command: 13,9");
   const int messages = std::stoi(Setting("messages", "0"));
-  for (int i = 1; i <= messages; ++i) Say("MESSAGE thinking " + std::to_string(i));
+  const std::size_t messageBytes = std::stoul(Setting("messagebytes", "0"));
+  for (int i = 1; i <= messages; ++i) {
+    std::string text = "MESSAGE thinking " + std::to_string(i);
+    if (text.size() < messageBytes) text.resize(messageBytes, '.');
+    Say(text);
+  }
   if (messages > 0) Say("DEBUG not for people");
   const std::string fault = Setting("fault");
   const bool now = !fault.empty() && g_answers == std::stoi(Setting("at", "1"));
+  if (now && Setting("once") == "1") std::ofstream(g_path + ".spent") << "spent\n";
   if (now && fault != "quit") {
     Misbehave(fault);
     if (fault != "late") return;
@@ -185,11 +198,13 @@ int main() {
   const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
   if (n <= 0) return 1;
   const std::string path(self, static_cast<std::size_t>(n));
+  g_path = path;
   std::ifstream script(path + ".script");
   for (std::string word; script >> word;) {
     const auto eq = word.find('=');
     if (eq != std::string::npos) g_script[word.substr(0, eq)] = word.substr(eq + 1);
   }
+  if (Setting("once") == "1" && std::ifstream(path + ".spent").good()) g_script.erase("fault");
   if (script.is_open()) {
     g_log.open(path + ".log", std::ios::app);
     g_log << "pid " << ::getpid() << std::endl;
@@ -209,6 +224,8 @@ int main() {
     std::getline(words >> std::ws, rest);
     int x = 0;
     int y = 0;
+    if (command == "START" || command == "RECTSTART" || command == "RESTART")
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(Setting("startdelay", "0"))));
     if (command == "START" || command == "RECTSTART") {
       if (command == "START") x = y = std::atoi(rest.c_str());
       if (command == "RECTSTART" && !ReadSquare(rest, &x, &y)) x = 0;
@@ -249,6 +266,7 @@ int main() {
       }
       Answer();
     } else if (command == "ABOUT") {
+      if (Setting("noabout") == "1") continue;
       Say("name=\"" + Setting("name", "Scripted") + "\", version=\"1.0\", author=\"tests\"");
     } else if (command == "END") {
       if (Setting("ignoreend") == "1") SleepForever();

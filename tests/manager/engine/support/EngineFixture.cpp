@@ -30,7 +30,7 @@ QString EngineFixture::MakeEngine(const std::string& name, const std::string& sc
 std::unique_ptr<EngineSeat> EngineFixture::MakeSeat(const std::string& name,
                                                     const std::string& script,
                                                     EngineOptions options) {
-  return std::make_unique<EngineSeat>(MakeEngine(name, script), name, options);
+  return std::make_unique<EngineSeat>(MakeEngine(name, script).toStdString(), name, options);
 }
 
 std::vector<std::string> EngineFixture::Received(const std::string& name) const {
