@@ -63,7 +63,8 @@ TEST(EngineCommands, StartAndSettings) {
   EXPECT_EQ(GameInfo({NO_TIME_LIMIT, NO_TIME_LIMIT, NO_TIME_LIMIT}, 0, 0, 4),
             "INFO timeout_match 0\nINFO max_memory 0\nINFO rule 4\nINFO game_type 0\n");
   EXPECT_EQ(TimeLeftInfo({5000, 180000, 1234}), "INFO time_left 1234\n");
-  EXPECT_EQ(TimeLeftInfo({5000, NO_TIME_LIMIT, NO_TIME_LIMIT}), "");
+  // No game time: a large value, so that the per-move limit is what binds.
+  EXPECT_EQ(TimeLeftInfo({5000, NO_TIME_LIMIT, NO_TIME_LIMIT}), "INFO time_left 2147483647\n");
 }
 
 TEST(EngineCommands, ReadsMovesStrictly) {

@@ -19,24 +19,29 @@ struct FaultCase {
   TurnLimits limits;
   SeatFault fault;
   const char* detail;  // a part of the failure in words
+  // A move that came too late loses the game but leaves the engine running (the next
+  // game's RESTART waits for it); every other failure ends it at once.
+  bool kept = false;
 };
 
 // Long enough for a sound answer on a busy machine, short enough to wait out.
 constexpr TurnLimits kShortMove{1000, NO_TIME_LIMIT, NO_TIME_LIMIT};
 
 const FaultCase kFaults[] = {
-    {"fault=late at=2 delay=60000", kShortMove, SeatFault::Time, "no answer within 2000 ms"},
+    {"fault=late at=2 delay=60000", kShortMove, SeatFault::Time, "no answer within 2000 ms", true},
     // The game time left (2 s) is shorter than the move limit: it bounds the move.
-    {"fault=late at=2 delay=60000", {60000, 2000, NO_TIME_LIMIT}, SeatFault::Time, "within"},
-    {"fault=silent at=2", kShortMove, SeatFault::Time, "no answer"},
+    {"fault=late at=2 delay=60000", {60000, 2000, NO_TIME_LIMIT}, SeatFault::Time, "within", true},
+    {"fault=silent at=2", kShortMove, SeatFault::Time, "no answer", true},
     {"fault=garbage at=2", kGameLimits, SeatFault::Unreadable, "\"hello there\""},
     {"fault=offboard at=2", kGameLimits, SeatFault::Illegal, "square 20,0 is off the board"},
     {"fault=taken at=2", kGameLimits, SeatFault::Illegal, "square 1,0 is taken"},
-    {"fault=error at=2", kGameLimits, SeatFault::EngineError, "cannot think"},
+    // An ERROR line while the move is awaited is no answer: the engine is waited for.
+    {"fault=error at=2", kShortMove, SeatFault::Time, "no answer within 2000 ms (last ERROR: cannot think)", true},
     {"fault=crash at=2", kGameLimits, SeatFault::Crash, "signal 11"},
     {"fault=exit at=2", kGameLimits, SeatFault::Crash, "exit status 3"},
     {"fault=endless at=2", kGameLimits, SeatFault::Unreadable, "longer than 64 KiB"},
-    {"fault=flood at=2", kGameLimits, SeatFault::Unreadable, "lines for one answer"},
+    // Talking is no fault: an engine that talks instead of moving runs out of time.
+    {"fault=flood at=2", kShortMove, SeatFault::Time, "no answer within 2000 ms", true},
     // An ERROR line between requests is kept and named with a later failure.
     {"warn=1 fault=crash at=2", kGameLimits, SeatFault::Crash,
      "signal 11 (last ERROR: tables not found)"},
@@ -62,8 +67,10 @@ TEST_F(EngineFaults, EachFaultEndsTheSeatWithItsReasonAndNoProcessLeft) {
     EXPECT_EQ(static_cast<int>(game.failure->fault), static_cast<int>(c.fault));
     const std::string words = FailureInEnglish(*game.failure);
     EXPECT_NE(words.find(c.detail), std::string::npos) << words;
-    // The failed engine is gone at once, with anything it started; the sound one runs.
-    EXPECT_EQ(ChildrenOfThisProcess().size(), 1u);
+    // The failed engine is gone at once, with anything it started (unless it was only
+    // late: it runs until the series ends); the sound one runs.
+    EXPECT_EQ(ChildrenOfThisProcess().size(), c.kept ? 2u : 1u);
+    faulty.reset();
     for (long pid : Logged(name, "pid")) EXPECT_TRUE(ProcessEnded(pid));
     for (long pid : Logged(name, "orphan")) EXPECT_TRUE(ProcessEnded(pid));
   }

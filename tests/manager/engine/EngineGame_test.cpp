@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "computer/CComputerPlayer.h"
+#include "engine/MessageTail.h"
 #include "platform/ChildProcess.h"
+#include "referee/FailureText.h"
 #include "support/EngineFixture.h"
 #include "support/SeatGame.h"
 
@@ -27,6 +29,11 @@ bool Has(const Lines& lines, const std::string& line) {
 long Count(const Lines& lines, const std::string& prefix) {
   return std::count_if(lines.begin(), lines.end(),
                        [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+}
+
+// The failure in words, for a message when none was expected.
+std::string FailureText(const SeatGame& game) {
+  return game.failure ? FailureInEnglish(*game.failure) : std::string();
 }
 
 using EngineGame = EngineFixture;
@@ -202,6 +209,114 @@ TEST_F(EngineGame, StandardErrorGoesToALogThatStopsAtItsCap) {
   const qint64 size = QFile(QString::fromStdString(options.stderrLogPath)).size();
   EXPECT_GE(size, 1024 * 1024);
   EXPECT_LT(size, 1024 * 1024 + 100);
+}
+
+// Getting ready belongs to no move: an engine that takes 2.5 s to answer START and
+// RESTART plays two whole games with 1 s a move (its own deadline is 2 s from the
+// asking), each first move asked once the engine was ready.
+TEST_F(EngineGame, AnEngineSlowToStartIsNotChargedForItsStart) {
+  auto slow = MakeSeat("slow", "startdelay=2500");
+  auto other = MakeSeat("other");
+  SeatGame game(*slow, *other, 20, 20, {1000, NO_TIME_LIMIT, NO_TIME_LIMIT});
+  ASSERT_TRUE(game.Play());
+  EXPECT_FALSE(game.failure.has_value()) << FailureText(game);
+  ASSERT_TRUE(game.PlayNext());
+  EXPECT_FALSE(game.failure.has_value()) << FailureText(game);
+  EXPECT_EQ(game.wrong, "");
+  EXPECT_EQ(game.winner, SIDE_X);
+  // Each seat's first move of each game came after its START or RESTART.
+  EXPECT_EQ(game.clockStarts, 4);
+  EXPECT_EQ(Logged("slow", "pid").size(), 1u);
+}
+
+// An engine that never answers ABOUT is no worse off: after the start limit it is
+// started again without ABOUT, and plays.
+TEST_F(EngineGame, AnEngineThatNeverAnswersAboutPlays) {
+  auto mute = MakeSeat("mute", "noabout=1");
+  auto other = MakeSeat("other");
+  TurnLimits limits{1000, NO_TIME_LIMIT, NO_TIME_LIMIT};
+  limits.startMs = 1500;
+  SeatGame game(*mute, *other, 20, 20, limits);
+  ASSERT_TRUE(game.Play());
+  EXPECT_FALSE(game.failure.has_value()) << FailureText(game);
+  EXPECT_EQ(game.winner, SIDE_X);
+  EXPECT_EQ(mute->AboutName(), "");
+  EXPECT_EQ(Count(Received("mute"), "ABOUT"), 1);
+  EXPECT_EQ(Logged("mute", "pid").size(), 2u);
+}
+
+// Engines print ERROR for a line they misread and then answer: the ERROR is reported
+// and the move counts.
+TEST_F(EngineGame, AnErrorLineBeforeTheMoveIsReportedAndTheMoveCounts) {
+  auto engine = MakeSeat("grumbler", "errorfirst=1");
+  auto other = MakeSeat("other");
+  SeatGame game(*engine, *other, 20, 20, kGameLimits);
+  ASSERT_TRUE(game.Play());
+  EXPECT_FALSE(game.failure.has_value()) << FailureText(game);
+  EXPECT_EQ(game.winner, SIDE_X);
+  const long answers = (game.board.StoneCount() + 1) / 2;
+  EXPECT_EQ(static_cast<long>(game.messages.size()), answers);
+  EXPECT_EQ(Count(game.messages, "ERROR Unknown command: 13,9"), answers);
+}
+
+// Talking is never a fault, and what is kept of it is bounded by bytes: of 50,000
+// MESSAGE lines before each move the first few are shown at once, then a count and the
+// last lines up to a few KiB.
+TEST_F(EngineGame, FiftyThousandMessagesBeforeAMoveKeepTheGameAndABoundedTail) {
+  constexpr int kLines = 50000;
+  auto talker = MakeSeat("talker", "messages=" + std::to_string(kLines));
+  auto other = MakeSeat("other");
+  SeatGame game(*talker, *other, 5, 5, kGameLimits);
+  ASSERT_TRUE(game.Play());
+  EXPECT_FALSE(game.failure.has_value()) << FailureText(game);
+  const long answers = (game.board.StoneCount() + 1) / 2;
+  ASSERT_GE(answers, 2);
+  const long kept = static_cast<long>(MessageTail::kKeptBytes / std::string("thinking 10000").size());
+  EXPECT_LE(static_cast<long>(game.messages.size()), answers * (MessageTail::kShownAtOnce + 1 + kept));
+  // The first move's talk: the first lines, the count of those dropped, the last ones.
+  for (int i = 0; i < MessageTail::kShownAtOnce; ++i)
+    EXPECT_EQ(game.messages[i], "thinking " + std::to_string(i + 1));
+  const std::string& count = game.messages[MessageTail::kShownAtOnce];
+  ASSERT_EQ(count.rfind("(", 0), 0u) << count;
+  const long dropped = std::stol(count.substr(1));
+  const auto next = std::find(game.messages.begin() + MessageTail::kShownAtOnce, game.messages.end(), "thinking 1");
+  ASSERT_NE(next, game.messages.end());
+  EXPECT_EQ(*(next - 1), "thinking " + std::to_string(kLines));
+  const long tail = next - (game.messages.begin() + MessageTail::kShownAtOnce + 1);
+  EXPECT_EQ(MessageTail::kShownAtOnce + dropped + tail, kLines);
+  EXPECT_EQ(count, "(" + std::to_string(dropped) + " more MESSAGE lines not kept)");
+}
+
+// A move that comes too late loses the game but not the engine: the next game's RESTART
+// waits for the late answer (dropped) and the same process plays on. One still silent
+// through RESTART's start limit is ended and started afresh for the new game.
+TEST_F(EngineGame, AnEngineLateOnAMoveIsKeptUnlessItStaysUnresponsive) {
+  struct Case {
+    const char* name;
+    const char* script;
+    std::size_t processes;
+  };
+  for (const Case& c : {Case{"late", "fault=late at=2 delay=1700", 1},
+                        Case{"silent", "fault=silent at=2 once=1", 2}}) {
+    SCOPED_TRACE(c.script);
+    auto engine = MakeSeat(c.name, c.script);
+    auto other = MakeSeat(std::string(c.name) + "-other");
+    TurnLimits limits{200, NO_TIME_LIMIT, NO_TIME_LIMIT};
+    limits.startMs = 3000;
+    SeatGame game(*engine, *other, 20, 20, limits);
+    ASSERT_TRUE(game.Play());
+    ASSERT_TRUE(game.failure.has_value());
+    EXPECT_EQ(game.failedSeat, engine.get());
+    EXPECT_EQ(static_cast<int>(game.failure->fault), static_cast<int>(SeatFault::Time));
+    ASSERT_TRUE(game.PlayNext());
+    EXPECT_FALSE(game.failure.has_value()) << FailureText(game);
+    EXPECT_EQ(game.wrong, "");
+    EXPECT_EQ(game.winner, SIDE_X);
+    EXPECT_EQ(Logged(c.name, "pid").size(), c.processes);
+    engine->EndSeries();
+    other->EndSeries();
+    EXPECT_TRUE(NoProcessLeft());
+  }
 }
 
 }  // namespace

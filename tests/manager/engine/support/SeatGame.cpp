@@ -91,3 +91,9 @@ void SeatGame::OnSeatFailed(CPlayer& seat, const SeatFailure& f) {
 }
 
 void SeatGame::OnSeatMessage(CPlayer&, const std::string& text) { messages.push_back(text); }
+
+void SeatGame::OnSeatClockStarted(CPlayer& seat) {
+  if (finished || &seat != &Seat(SideToMove())) return;
+  ++clockStarts;
+  m_turnClock.start();
+}

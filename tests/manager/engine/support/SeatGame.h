@@ -32,7 +32,8 @@ class SeatGame : public ISeatEvents {
   int winner = 0;  // SIDE_X, SIDE_O, or 0 for a full board
   std::optional<SeatFailure> failure;
   CPlayer* failedSeat = nullptr;
-  std::vector<std::string> messages;
+  std::vector<std::string> messages;  // MESSAGE texts, and ERROR lines as "ERROR text"
+  int clockStarts = 0;                 // moves asked only once the seat had got ready
   // Set when a seat answered out of turn or a square the board refused.
   std::string wrong;
 
@@ -40,6 +41,8 @@ class SeatGame : public ISeatEvents {
   void OnSeatMove(CPlayer& seat, int x, int y) override;
   void OnSeatFailed(CPlayer& seat, const SeatFailure& failure) override;
   void OnSeatMessage(CPlayer& seat, const std::string& text) override;
+  // The seat had to get its program ready first: the move's time counts from here.
+  void OnSeatClockStarted(CPlayer& seat) override;
   void Turn();
   void Finish();
   int SideToMove() const;
