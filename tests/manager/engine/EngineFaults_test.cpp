@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "platform/ChildProcess.h"
 #include "referee/FailureText.h"
@@ -94,6 +95,28 @@ TEST_F(EngineFaults, AProgramThatCannotStartIsReported) {
     const std::string words = FailureInEnglish(*game.failure);
     EXPECT_NE(words.find(path), std::string::npos) << words;
   }
+}
+
+// A program whose file name is not UTF-8 is started by the bytes of its name; a missing
+// one is named with those bytes shown escaped.
+TEST_F(EngineFaults, AProgramNameThatIsNotUtf8StillNamesTheProgram) {
+  // A QString would replace the stray bytes: the name is made by hand.
+  const std::string raw = folder.path().toStdString() + "/pbrain-\xff\x01";
+  ASSERT_EQ(::link(MakeEngine("plain").toStdString().c_str(), raw.c_str()), 0);
+  EngineSeat engine(raw, "raw", {});
+  auto sound = MakeSeat("sound");
+  SeatGame game(engine, *sound, 20, 20, kGameLimits);
+  ASSERT_TRUE(game.Play());
+  EXPECT_FALSE(game.failure.has_value()) << FailureInEnglish(*game.failure);
+
+  EngineSeat missing(folder.path().toStdString() + "/gone-\xff\n", "missing", {});
+  SeatGame lost(missing, *sound, 20, 20, kGameLimits);
+  ASSERT_TRUE(lost.Play());
+  ASSERT_TRUE(lost.failure.has_value());
+  const std::string words = FailureInEnglish(*lost.failure);
+  EXPECT_NE(words.find("/gone-\\xFF\\x0A"), std::string::npos) << words;
+  engine.EndSeries();
+  sound->EndSeries();
 }
 
 TEST_F(EngineFaults, AnEngineThatRefusesTheBoardSizeFailsWithItsErrorText) {

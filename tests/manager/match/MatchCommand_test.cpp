@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 
 #include "platform/ChildProcess.h"
@@ -120,8 +121,8 @@ TEST(MatchCommand, AnEngineThatCannotTakeAGameIsExitStatus2BeforeAnyGame) {
       {QStandardPaths::findExecutable("false"), {}, "does not start a game: exit status 1"},
       // cat answers START with START.
       {QStandardPaths::findExecutable("cat"), {}, "answer to START: \"START 20\""},
-      // tail says nothing until its input ends: the start time is 5 s plus the move's.
-      {QStandardPaths::findExecutable("tail"), {"--turn-ms", "1"}, "no answer within 5001 ms"},
+      // tail says nothing until its input ends: the start limit is --start-ms.
+      {QStandardPaths::findExecutable("tail"), {"--start-ms", "1000"}, "no answer within 1000 ms"},
       {pbrain, {"--board", "15"},
        "START answered with ERROR: mirdo plays only on a 20 x 20 board"},
   };
@@ -175,31 +176,91 @@ TEST(MatchCommand, RealMatchesOfTheComputerAgainstMirdo) {
   }
 }
 
+// The peak memory of a running process in KiB (its VmHWM), or -1 once it is gone.
+long PeakKiB(qint64 pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  return -1;
+}
+
 TEST(MatchCommand, CtrlCEndsTheMatchWithTheSummaryOfFinishedGames) {
+  // However many games are planned, the first starts at once (nothing is worked out per
+  // game beforehand, the memory does not grow with --games) and Ctrl+C is honoured.
+  struct Case {
+    QStringList options;
+    const char* planned;
+  };
+  const Case cases[] = {
+      {{"--games", "1000000", "--concurrency", "2"}, "1000000"},
+      {{"--games", "100000000"}, "100000000"},
+      {{"--games", "100000000", "--shard", "0/100000"}, "100000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options.join(' ').toStdString());
+    QTemporaryDir dir;
+    const QString json = dir.filePath("s.json");
+    QProcess process;
+    process.start(TOLVARINE_MATCH_PATH, QStringList{"--player1", "computer", "--player2", "computer",
+                                                    "--seed", "3", "--json", json} + c.options);
+    // Without a terminal, one line per finished game: wait for a few.
+    QByteArray out;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          out += process.readAllStandardOutput();
+          return out.count('\n') >= 3;
+        },
+        60000));
+    // A few games in, the runner holds far less than a byte per planned game.
+    const long peak = PeakKiB(process.processId());
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, 100 * 1024);
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    out += process.readAllStandardOutput();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 130);
+    const QJsonObject summary = ReadJson(json);
+    const qsizetype games = summary["games"].toArray().size();
+    EXPECT_GE(games, 3);
+    EXPECT_EQ(out.count("\ngame ") + (out.startsWith("game ") ? 1 : 0), games);
+    EXPECT_TRUE(out.contains("Games " + QByteArray::number(games) + " of " + c.planned)) << out.toStdString();
+  }
+}
+
+// Talking is no fault and costs no memory: an engine that prints 50,000 MESSAGE lines of
+// 1 KB (50 MB) before each move plays its games out, and the runner's peak memory stays
+// below what one move's talk would take.
+TEST(MatchCommand, FiftyThousandMessagesBeforeEachMoveKeepTheGamesAndTheMemoryFlat) {
+  BecomeChildSubreaper();
   QTemporaryDir dir;
+  const QString talker = dir.filePath("talker");
+  ASSERT_TRUE(QFile::copy(SCRIPTED_ENGINE_PATH, talker));
+  QFile::setPermissions(talker, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  QFile script(talker + ".script");
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write("messages=50000 messagebytes=1000\n");
+  script.close();
   const QString json = dir.filePath("s.json");
   QProcess process;
-  process.start(TOLVARINE_MATCH_PATH, {"--player1", "computer", "--player2", "computer",
-                                       "--games", "1000000", "--concurrency", "2",
-                                       "--seed", "3", "--json", json});
-  // Without a terminal, one line per finished game: wait for a few.
-  QByteArray out;
+  process.start(TOLVARINE_MATCH_PATH, {"--player1", "engine:" + talker, "--player2", "computer", "--games",
+                                       "2", "--turn-ms", "30000", "--seed", "1", "--json", json});
+  // The process's high-water mark, read while it runs.
+  long peak = -1;
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        out += process.readAllStandardOutput();
-        return out.count('\n') >= 3;
+        peak = std::max(peak, PeakKiB(process.processId()));
+        return process.state() == QProcess::NotRunning;
       },
-      60000));
-  ::kill(static_cast<pid_t>(process.processId()), SIGINT);
-  ASSERT_TRUE(process.waitForFinished(60000));
-  out += process.readAllStandardOutput();
-  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(process.exitCode(), 130);
-  const QJsonObject summary = ReadJson(json);
-  const qsizetype games = summary["games"].toArray().size();
-  EXPECT_GE(games, 3);
-  EXPECT_EQ(out.count("\ngame ") + (out.startsWith("game ") ? 1 : 0), games);
-  EXPECT_TRUE(out.contains("Games " + QByteArray::number(games) + " of 1000000"));
+      300000));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  const QJsonArray games = ReadJson(json)["games"].toArray();
+  ASSERT_EQ(games.size(), 2);
+  for (const QJsonValue& game : games) EXPECT_EQ(game.toObject()["reason"].toString(), "five");
+  EXPECT_GT(peak, 0);
+  EXPECT_LT(peak, 48 * 1024);
+  EXPECT_TRUE(NoProcessLeft());
 }
 
 TEST(MatchCommand, ShardsMergeIntoTheOneRunSummary) {

@@ -48,6 +48,7 @@ TEST(MatchCommandLine, DefaultsAndTheirConsequences) {
                                &line, &error));
   EXPECT_EQ(line.match.games, 2);
   EXPECT_EQ(line.match.turnMs, 5000);
+  EXPECT_EQ(line.match.startMs, 30000);
   EXPECT_EQ(line.match.boardSize, 20);
   EXPECT_FALSE(line.match.seed.has_value());
   // Two players of one name are told apart.
@@ -59,6 +60,21 @@ TEST(MatchCommandLine, DefaultsAndTheirConsequences) {
   EXPECT_EQ(line.match.boardSize, 19);  // the brain interface's board
   EXPECT_TRUE(line.match.repeat);       // the default with --openings
   EXPECT_EQ(line.match.players[0].name, "x");
+  // A file program keeps to its own budget: 30 s a move unless --turn-ms says otherwise.
+  EXPECT_EQ(line.match.turnMs, 30000);
+  ASSERT_TRUE(ParseCommandLine(Args({"--player1", "ai:/a/x", "--player2", "computer", "--turn-ms",
+                                     "700", "--start-ms", "2500"}),
+                               &line, &error));
+  EXPECT_EQ(line.match.turnMs, 700);
+  EXPECT_EQ(line.match.startMs, 2500);
+
+  // A path that is not UTF-8 is kept as bytes; the name and the text shown escape them.
+  ASSERT_TRUE(ParseCommandLine(Args({"--player1", "engine:/e/pbrain-\xff\x01\xc3\xa9", "--player2",
+                                     "computer"}),
+                               &line, &error));
+  EXPECT_EQ(line.match.players[0].seat.program, "/e/pbrain-\xff\x01\xc3\xa9");
+  EXPECT_EQ(line.match.players[0].name, "pbrain-\\xFF\\x01\xc3\xa9");
+  EXPECT_EQ(line.match.players[0].text, "engine:/e/pbrain-\\xFF\\x01\xc3\xa9");
 
   ASSERT_TRUE(ParseCommandLine(Args({"--help"}), &line, &error));
   EXPECT_EQ(line.action, CommandLine::Action::Help);

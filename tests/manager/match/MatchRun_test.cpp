@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <iterator>
 
 #include "match/MatchRunner.h"
 #include "match/SummaryJson.h"
@@ -120,19 +122,29 @@ TEST(MatchRun, SameGamesAtAnyConcurrencyAndAcrossShards) {
   EXPECT_NE(Schedule(options, openings, 11).Game(0).randomSeed, other.Game(0).randomSeed);
 }
 
-TEST(MatchRun, AFailedPlayerIsReplacedByAFreshInstance) {
-  // Player 2 never answers: it loses every game on time and is made anew for each.
-  auto made = std::make_shared<std::atomic<int>>(0);
-  MatchOptions options = Options("engine:line", "engine:silent", 3);
-  options.turnMs = 20;
-  const MatchSummary s = RunMatch(options, {}, ScriptedSeatMaker(made));
-  ASSERT_EQ(s.games.size(), 3u);
-  for (const GameOutcome& g : s.games) {
-    EXPECT_EQ(g.winner, 1);
-    EXPECT_EQ(g.reason, GameReason::Time);
+TEST(MatchRun, AFailedPlayerIsReplacedByAFreshInstanceUnlessItWasOnlyLate) {
+  // Player 2 crashes: it loses every game and is made anew for each. One that never
+  // answers loses every game on time and is kept (its seat judges its program).
+  struct Case {
+    const char* player2;
+    GameReason reason;
+    int made;  // seats made: player 1 once, player 2 once or for every game
+  };
+  for (const Case& c : {Case{"engine:crash", GameReason::Crash, 1 + 3},
+                        Case{"engine:silent", GameReason::Time, 1 + 1}}) {
+    SCOPED_TRACE(c.player2);
+    auto made = std::make_shared<std::atomic<int>>(0);
+    MatchOptions options = Options("engine:line", c.player2, 3);
+    options.turnMs = 20;
+    const MatchSummary s = RunMatch(options, {}, ScriptedSeatMaker(made));
+    ASSERT_EQ(s.games.size(), 3u);
+    for (const GameOutcome& g : s.games) {
+      EXPECT_EQ(g.winner, 1);
+      EXPECT_EQ(g.reason, c.reason);
+    }
+    EXPECT_EQ(TotalsOf(s, 1).lossReasons.at(c.reason), 3);
+    EXPECT_EQ(made->load(), c.made);
   }
-  EXPECT_EQ(TotalsOf(s, 1).lossReasons.at(GameReason::Time), 3);
-  EXPECT_EQ(made->load(), 1 + 3);  // player 1 kept, player 2 made for every game
 }
 
 TEST(MatchRun, ASeatThatCannotBeMadeStopsTheRunWithItsReason) {
@@ -236,16 +248,21 @@ TEST_F(MatchEngines, EachFailureLosesTheGameAndTheNextGameHasAFreshEngine) {
   struct Case {
     const char* script;
     GameReason reason;
+    // Only late on a move: the engine is kept, answers the next RESTART and plays the
+    // second game (it fails only once). Every other failure gets a fresh engine.
+    bool kept = false;
   };
   const Case cases[] = {
-      {"fault=late delay=4000", GameReason::Time},
+      {"fault=late delay=2500", GameReason::Time, true},
+      // An ERROR line is no answer: the engine is waited for until its limit.
+      {"fault=error", GameReason::Time, true},
+      // Silent through the next RESTART too: ended and started afresh, silent again.
       {"fault=silent", GameReason::Time},
       {"fault=crash orphan=1", GameReason::Crash},
       {"fault=exit", GameReason::Crash},
       {"fault=garbage", GameReason::Garbage},
       {"fault=offboard", GameReason::Illegal},
       {"fault=taken at=2", GameReason::Illegal},
-      {"fault=error", GameReason::Error},
   };
   int i = 0;
   for (const Case& c : cases) {
@@ -253,17 +270,63 @@ TEST_F(MatchEngines, EachFailureLosesTheGameAndTheNextGameHasAFreshEngine) {
     const std::string good = "good" + std::to_string(i);
     MatchOptions options = Options(Seat(bad, c.script).c_str(), Seat(good).c_str(), 2);
     options.turnMs = 500;
+    options.startMs = 1000;
     const MatchSummary s = RunMatch(options);
     ASSERT_EQ(s.games.size(), 2u) << c.script;
-    for (const GameOutcome& g : s.games) {
-      EXPECT_EQ(g.winner, 2) << c.script;
-      EXPECT_EQ(g.reason, c.reason) << c.script << ": " << g.detail;
+    EXPECT_EQ(s.games[0].winner, 2) << c.script;
+    EXPECT_EQ(s.games[0].reason, c.reason) << c.script << ": " << s.games[0].detail;
+    if (c.kept) {
+      // Game 1: the bad engine has O and plays on; X (the good one) makes its five.
+      EXPECT_EQ(s.games[1].reason, GameReason::Five) << c.script << ": " << s.games[1].detail;
+    } else {
+      EXPECT_EQ(s.games[1].winner, 2) << c.script;
+      EXPECT_EQ(s.games[1].reason, c.reason) << c.script << ": " << s.games[1].detail;
     }
-    // The failed engine was started anew for the second game; the other one was kept.
-    EXPECT_EQ(Logged(bad, "pid").size(), 2u) << c.script;
+    // A failed engine was started anew for the second game unless it was only late; the
+    // other one was kept.
+    EXPECT_EQ(Logged(bad, "pid").size(), c.kept ? 1u : 2u) << c.script;
     EXPECT_EQ(Logged(good, "pid").size(), 1u) << c.script;
     EXPECT_TRUE(NoProcessLeft()) << c.script;
   }
+}
+
+// Getting ready belongs to no move: an engine that takes 2.5 s to answer START and
+// RESTART plays all its games with 1 s a move, and no move's time holds its start.
+TEST_F(MatchEngines, AnEngineSlowToStartPlaysAllItsGames) {
+  MatchOptions options = Options(Seat("slow", "startdelay=2500").c_str(), Seat("quick").c_str(), 3);
+  options.turnMs = 1000;
+  const MatchSummary s = RunMatch(options);
+  ASSERT_EQ(s.games.size(), 3u);
+  for (const GameOutcome& g : s.games) {
+    EXPECT_EQ(g.reason, GameReason::Five) << g.detail;
+    EXPECT_EQ(g.winner, g.xPlayer);
+    EXPECT_LT(g.timing[0].maxMs, 2500) << g.index;
+  }
+  EXPECT_EQ(Logged("slow", "pid").size(), 1u);
+}
+
+// An engine that prints ERROR and then its move plays on, and the ERROR is in the
+// game's record (at most 20 of them, then a count).
+TEST_F(MatchEngines, AnErrorLineThenAMovePlaysOnAndIsInTheRecords) {
+  MatchOptions options = Options(Seat("grumbler", "errorfirst=1").c_str(), Seat("quiet").c_str(), 2);
+  options.recordsFile = Path("games.txt");
+  const MatchSummary s = RunMatch(options);
+  ASSERT_EQ(s.games.size(), 2u);
+  for (const GameOutcome& g : s.games) EXPECT_EQ(g.reason, GameReason::Five) << g.detail;
+  std::ifstream in(options.recordsFile);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<GameRecord> read;
+  RecordError error;
+  ASSERT_TRUE(ParseGameRecords(text, &read, &error)) << error.text;
+  ASSERT_EQ(read.size(), 2u);
+  // Game 0: player 1 has X, its first answer is move 1; game 1: it has O, move 2.
+  ASSERT_EQ(read[0].notes.size(), GameDriver::kMaxNotes + 1u);
+  EXPECT_EQ(read[0].notes[0], "x, move 1: ERROR Unknown command: 13,9");
+  EXPECT_EQ(read[0].notes[1], "x, move 3: ERROR Unknown command: 13,9");
+  ASSERT_FALSE(read[1].notes.empty());
+  EXPECT_EQ(read[1].notes[0], "o, move 2: ERROR Unknown command: 13,9");
+  // X's five down column 0 is its 41st stone: 20 noted, 21 counted.
+  EXPECT_EQ(read[0].notes.back(), "21 more ERROR lines not noted");
 }
 
 TEST_F(MatchEngines, FileInterfaceProgramsThatDoNotAnswerLoseAsCrashed) {

@@ -38,6 +38,11 @@ SeatMaker ScriptedSeatMaker(std::shared_ptr<std::atomic<int>> made) {
                 std::string* error) -> std::unique_ptr<CPlayer> {
     if (made) ++*made;
     if (player.seat.program == "line") return std::make_unique<ScriptedSeat>(player.name, PlayOwnRow);
+    if (player.seat.program == "crash") {
+      return std::make_unique<ScriptedSeat>(player.name, [](const CBoard&, int, int) {
+        return ScriptedAnswer{ScriptedAnswer::Kind::Fail};
+      });
+    }
     if (player.seat.program == "silent") {
       return std::make_unique<ScriptedSeat>(player.name, [](const CBoard&, int, int) {
         return ScriptedAnswer{ScriptedAnswer::Kind::Silent};

@@ -44,5 +44,6 @@ class ScriptedSeat : public CPlayer {
 ScriptedAnswer PlayOwnRow(const CBoard& board, int side, int turn);
 
 // A seat maker for MatchRunner: "engine:line" plays PlayOwnRow; "engine:silent" never
-// answers; other seats fail. made counts the seats made.
+// answers; "engine:crash" fails (Crash) at every turn; other seats cannot be made. made
+// counts the seats made.
 SeatMaker ScriptedSeatMaker(std::shared_ptr<std::atomic<int>> made = nullptr);
