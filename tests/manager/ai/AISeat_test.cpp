@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "ai/ExchangeFiles.h"
 #include "common/TestEnvironment.h"
 #include "core/CBoard.h"
+#include "match/MatchSeats.h"
 #include "platform/ChildProcess.h"
 #include "platform/QuitRequest.h"
 #include "referee/FailureText.h"
@@ -345,6 +347,20 @@ TEST_F(AISeat, ProgramNameThatIsNotUtf8Starts) {
   ASSERT_TRUE(r.moved) << r.failure.detail;
   EXPECT_EQ(r.x, 9);
   EXPECT_EQ(seat.GetName(), name);
+}
+
+// The runner seeds a program of the exchange files through MIRDO_SEED (mirdo draws its
+// random choices from it), so that a match repeats exactly; unseeded, it gets none.
+TEST_F(AISeat, TheMatchSeedReachesTheProgramAsMirdoSeed) {
+  ::unsetenv("MIRDO_SEED");
+  Install(SCRIPTED_AI_PATH, "ai", "scripted");
+  Script("copy", "9,3\r\n");
+  CAIPlayer seat("scripted", AI_INTERFACE_GOMOKU_CUP);
+  ASSERT_TRUE(Turn(seat, SIDE_X).moved);
+  EXPECT_EQ(ReadFile("seed.txt"), "none");
+  SeedSeat(&seat, 0x1234567890ULL);
+  ASSERT_TRUE(Turn(seat, SIDE_X).moved);
+  EXPECT_EQ(ReadFile("seed.txt"), std::to_string(std::uint32_t{0x34567890}));
 }
 
 // A program that answered is not judged by its exit status (here 3), and a child that

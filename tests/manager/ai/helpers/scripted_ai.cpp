@@ -1,5 +1,5 @@
 // A stand-in AI program for the AI seat's tests. It records its arguments in
-// "args.txt", then does what the first word of "script.txt" in its current directory
+// "args.txt" and its MIRDO_SEED ("none" when unset) in "seed.txt", then does what the first word of "script.txt" in its current directory
 // asks:
 //   copy    - copies "answer.txt" over "tah.dat"
 //   remove  - deletes "tah.dat" and "pole.dat"
@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
   std::string args;
   for (int i = 1; i < argc; ++i) args += std::string(argv[i]) + '\n';
   WriteAll("args.txt", args);
+  const char* seed = std::getenv("MIRDO_SEED");
+  WriteAll("seed.txt", seed != nullptr ? seed : "none");
 
   const std::string script = ReadAll("script.txt");
   const std::size_t end = script.find_first_of(" \r\n");
