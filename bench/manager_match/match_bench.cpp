@@ -1,9 +1,11 @@
-// Prints the match runner's figures: games per second of the built-in computer against
-// itself with one and with two games at once (the same schedule both times), and the
-// runner's own cost of one move - the game driver, the seat events and the worker's
-// event loop - with seats that answer at once, and its cost of one move with a trivial
-// engine (a real process that answers at once: the engine seat's pipes included).
-// Usage: bench_manager_match [games] [seed]
+// Prints the match runner's figures. First those it is judged by: a trivial engine (a
+// real process that answers at once) against itself, with one and with two games at
+// once - games per second and the runner's own processor time per move (this process's
+// threads; the engines' time is their own) - beside the same games played by a plain
+// loop that pipes the same engines without any runner logic (the floor, PipeFloor.h).
+// Then games per second of the built-in computer against itself, and the runner's own
+// cost of one move with seats that answer at once.
+// Usage: bench_manager_match [engine games, default 200] [computer games] [seed]
 #include <QCoreApplication>
 #include <QEventLoop>
 
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "PipeFloor.h"
 #include "match/MatchRunner.h"
 #include "platform/ChildProcess.h"
 
@@ -54,6 +57,7 @@ MatchOptions Options(int games, int concurrency, const std::string& player = "co
 
 struct Figures {
   double seconds = 0;
+  double cpuSeconds = 0;  // this process's own processor time
   long moves = 0;  // moves the seats chose
 };
 
@@ -67,11 +71,13 @@ Figures Play(const MatchOptions& options, std::uint64_t seed, SeatMaker maker) {
   }
   QEventLoop loop;
   QObject::connect(&runner, &MatchRunner::Finished, &loop, &QEventLoop::quit);
+  const double cpu = ProcessCpuSeconds();
   const Clock::time_point start = Clock::now();
   runner.Start();
   loop.exec();
   Figures f;
   f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  f.cpuSeconds = ProcessCpuSeconds() - cpu;
   for (const GameOutcome& g : runner.Summary().games) f.moves += g.timing[0].moves + g.timing[1].moves;
   return f;
 }
@@ -82,8 +88,21 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   // As tolvarine-match does: whatever an engine leaves behind lands here.
   BecomeChildSubreaper();
-  const int games = argc > 1 ? std::atoi(argv[1]) : 40;
-  const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261215;
+  const int engineGames = argc > 1 ? std::atoi(argv[1]) : 200;
+  const int games = argc > 2 ? std::atoi(argv[2]) : 40;
+  const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 20261215;
+
+  // The trivial engine against itself: the runner beside the plain pipe loop.
+  const std::string engine = std::string("engine:") + TRIVIAL_ENGINE_PATH;
+  std::printf("trivial engine vs itself, %d games          games/s   own CPU per move\n", engineGames);
+  for (int concurrency = 1; concurrency <= 2; ++concurrency) {
+    const Figures r = Play(Options(engineGames, concurrency, engine), seed, MakeMatchSeat);
+    const FloorFigures f = PlayFloor(TRIVIAL_ENGINE_PATH, engineGames, concurrency);
+    std::printf("  concurrency %d, tolvarine-match:   %8.1f   %6.1f us (%ld moves)\n", concurrency,
+                engineGames / r.seconds, 1e6 * r.cpuSeconds / r.moves, r.moves);
+    std::printf("  concurrency %d, plain pipe loop:   %8.1f   %6.1f us (%ld moves)\n", concurrency,
+                engineGames / f.seconds, 1e6 * f.cpuSeconds / f.moves, f.moves);
+  }
 
   double rate[2] = {0, 0};
   for (int concurrency = 1; concurrency <= 2; ++concurrency) {
@@ -99,13 +118,7 @@ int main(int argc, char** argv) {
     return std::unique_ptr<CPlayer>(new InstantSeat(player.name));
   };
   const Figures f = Play(Options(games * 10, 1), seed, instant);
-  std::printf("runner's own cost per move (instant seats, one game at a time): %.1f us over %ld moves\n",
-              1e6 * f.seconds / f.moves, f.moves);
-
-  // The same games between two trivial engines (each fills the board in reading order).
-  const Figures e = Play(Options(games, 1, std::string("engine:") + TRIVIAL_ENGINE_PATH), seed,
-                         MakeMatchSeat);
-  std::printf("cost per move with a trivial engine (one game at a time): %.1f us over %ld moves\n",
-              1e6 * e.seconds / e.moves, e.moves);
+  std::printf("runner's own cost per move (instant seats, one game at a time): %.1f us CPU over %ld moves\n",
+              1e6 * f.cpuSeconds / f.moves, f.moves);
   return 0;
 }

@@ -11,9 +11,13 @@ struct TTimeSettings {
 
 // The share of the time left that one move may take: time_left / 20.
 constexpr int64_t TIME_LEFT_SHARE = 20;
-// The margin kept back for reading, writing and the clock checks of the search: a
-// tenth of the budget, at most half a second.
+// The margin kept back for reading, writing, the clock checks of the search and the
+// wake-ups of a busy machine: a tenth of the budget, but at least 150 ms (a short move
+// is the one a late wake-up costs most) and at most half a second; never more than the
+// budget itself. The budget counts on the monotonic clock from the moment the command
+// arrived (see pipe_loop).
 constexpr int64_t MARGIN_MS = 500;
+constexpr int64_t MARGIN_MIN_MS = 150;
 constexpr int64_t MARGIN_PART = 10;
 
 // The move's budget in milliseconds (0: play the best candidate without searching);

@@ -11,15 +11,12 @@
 #include "book/support/book_writer.h"
 #include "shared/temp_folder.h"
 #include "run/support/run_mirdo.h"
+#include "support/bench_positions.h"
 #include "support/engine_process.h"
 
 namespace {
 
-struct Position {
-  std::string name;
-  std::vector<std::string> rows;  // 20 rows of '.', 'x', 'o'
-  char toMove;
-};
+using Position = BenchPosition;
 
 // The search benchmark's suite, but for the positions whose search takes longer than
 // a tenth of a second in a plain build: under the sanitizers they could come near
@@ -29,15 +26,8 @@ std::vector<Position> Suite() {
                                           "tactical-double-three-against-fours", "late-game8-move50",
                                           "middle-game1-move34"};
   std::vector<Position> suite;
-  std::ifstream in(SEARCH_POSITIONS);
-  std::string line;
-  while (std::getline(in, line)) {
-    char name[128], side = 0;
-    if (std::sscanf(line.c_str(), "# %127s %c", name, &side) != 2 || (side != 'x' && side != 'o')) continue;
-    Position p{name, {}, side};
-    for (int y = 0; y < 20 && std::getline(in, line); ++y) p.rows.push_back(line);
+  for (const Position& p : ReadBenchPositions())
     if (std::find(heavy.begin(), heavy.end(), p.name) == heavy.end()) suite.push_back(p);
-  }
   return suite;
 }
 
@@ -64,15 +54,6 @@ std::string PlochaFor(const Position& p) {
     text += "\r\n";
   }
   return text;
-}
-
-std::string BoardCommand(const Position& p) {
-  std::string text = "BOARD\n";
-  for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 20; ++x)
-      if (p.rows[y][x] != '.')
-        text += std::to_string(x) + "," + std::to_string(y) + (p.rows[y][x] == p.toMove ? ",1\n" : ",2\n");
-  return text + "DONE\n";
 }
 
 }  // namespace
@@ -113,7 +94,7 @@ TEST(SameSquare, FileProgramAndProtocolEngineAgree) {
     ASSERT_GE(fileAnswer.size(), 2u) << p.name;
     fileAnswer.resize(fileAnswer.size() - 2);  // CR LF
 
-    ASSERT_TRUE(engine.Send(BoardCommand(p)));
+    ASSERT_TRUE(engine.Send(BoardCommandOf(p)));
     EXPECT_EQ(engine.ReadLine().value_or("(none)"), fileAnswer) << p.name;
   }
   std::filesystem::remove(install.path() / "plocha.dat");
