@@ -82,7 +82,9 @@ TEST(PbrainBudget, HeavyPositionsUnderAParallelCpuHogAnswerWithinTheTurnLimit) {
     }
   }
   std::sort(answerMs.begin(), answerMs.end());
-  EXPECT_LE(answerMs[answerMs.size() / 2], kTurnMs);
+  std::string times;
+  for (long ms : answerMs) times += std::to_string(ms) + " ";
+  EXPECT_LE(answerMs[answerMs.size() / 2], kTurnMs) << times;
   EXPECT_GE(heaviestMs, kTurnMs / 2);
 }
 

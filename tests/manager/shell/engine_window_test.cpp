@@ -169,7 +169,9 @@ TEST_F(EngineWindow, AFailureReasonGoesToTheStatusBarAndTheLogInCzech) {
     const char* script;
     const char* reason;
   } cases[] = {
-      {"fault=error", "Hráč O (beta-engine) diskvalifikován: chyba enginu: „cannot think“"},
+      // An ERROR line is no answer: the engine is waited for, and its text named.
+      {"fault=error", "Hráč O (beta-engine) diskvalifikován: vypršel časový limit (limit 6 s "
+                      "(poslední ERROR enginu: „cannot think“))"},
       {"fault=crash", "Hráč O (beta-engine) diskvalifikován: program havaroval (signál 11)"},
       {"fault=offboard", "Hráč O (beta-engine) diskvalifikován: neplatné pole (pole 20,"},
       {"fault=garbage", "Hráč O (beta-engine) diskvalifikován: nečitelná odpověď "
