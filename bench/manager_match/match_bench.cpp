@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "PipeFloor.h"
+#include "match/MatchMain.h"
 #include "match/MatchRunner.h"
 #include "platform/ChildProcess.h"
 
@@ -85,6 +86,7 @@ Figures Play(const MatchOptions& options, std::uint64_t seed, SeatMaker maker) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ChooseMatchEventLoop();  // as tolvarine-match does
   QCoreApplication app(argc, argv);
   // As tolvarine-match does: whatever an engine leaves behind lands here.
   BecomeChildSubreaper();

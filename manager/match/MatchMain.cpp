@@ -187,6 +187,8 @@ int Match(const MatchOptions& options) {
 
 }  // namespace
 
+void ChooseMatchEventLoop() { qputenv("QT_NO_GLIB", "1"); }
+
 int RunMatchCommand(const std::vector<std::string>& args) {
   CommandLine line;
   std::string error;
