@@ -12,7 +12,9 @@ EngineSeat::EngineSeat(std::string path, std::string name, EngineOptions options
       m_session(m_options.stderrLogPath,
                 {[this](const std::string& line) { return Answer(line); },
                  [this](const SeatFailure& failure) { Failed(failure); },
-                 [this](const std::string& text) { ReportMessage(text); },
+                 [this](const std::string& text) {
+                   if (m_messages.Add(text)) ReportMessage(text);
+                 },
                  [this](const SeatFailure& failure) { return Late(failure); }}) {}
 
 EngineSeat::~EngineSeat() = default;
@@ -183,6 +185,7 @@ bool EngineSeat::AnswerMove(const std::string& line) {
   m_known.push_back(MoveRecord{x, y, m_nSide, static_cast<std::int32_t>(m_known.size() + 1)});
   m_step = Step::Idle;
   m_turnActive = false;
+  ReportHeldMessages();
   PostMove(x, y);
   return true;
 }
@@ -221,7 +224,12 @@ void EngineSeat::Failed(const SeatFailure& failure) {
   Report(failure);
 }
 
+void EngineSeat::ReportHeldMessages() {
+  for (const std::string& text : m_messages.Take()) ReportMessage(text);
+}
+
 void EngineSeat::Report(const SeatFailure& failure) {
+  ReportHeldMessages();
   if (!m_turnActive) {
     m_pending = std::make_unique<SeatFailure>(failure);
     return;
@@ -237,6 +245,7 @@ void EngineSeat::CancelTurn() {
   m_gameStarted = false;
   m_late = false;
   m_session.Kill();
+  m_messages.Take();  // the talk of a cancelled turn is not shown
 }
 
 void EngineSeat::TakeBack(const CBoard&) { m_outOfStep = true; }

@@ -8,7 +8,9 @@
 // engine - except a move that came too late: that loses the game, but the engine is
 // kept and the next game's RESTART waits for it; only one that stays silent through
 // that too is ended and started afresh. ERROR lines while a move is awaited are
-// reported (OnSeatError) and the move is still awaited, up to its deadline.
+// reported (OnSeatError) and the move is still awaited, up to its deadline. MESSAGE
+// lines are reported bounded by MessageTail: an engine may talk without end, and the
+// game shows the first lines of a turn at once and the last ones with its answer.
 #pragma once
 
 #include <QObject>
@@ -20,6 +22,7 @@
 #include "core/CBoard.h"
 #include "core/CPlayer.h"
 #include "engine/EngineSession.h"
+#include "engine/MessageTail.h"
 
 struct EngineOptions {
   // Where the engine's standard error goes (the window: "engines/<name>.stderr.log");
@@ -75,10 +78,13 @@ class EngineSeat : public CPlayer {
   bool Late(const SeatFailure& failure);
   // Reports the failure to the turn, or keeps it for the next turn when none runs.
   void Report(const SeatFailure& failure);
+  // The turn's talk is over: what MessageTail held back is reported.
+  void ReportHeldMessages();
 
   std::string m_path;
   EngineOptions m_options;
   EngineSession m_session;
+  MessageTail m_messages;
 
   Step m_step = Step::Idle;
   bool m_aboutAsked = false;  // ABOUT is asked once per seat

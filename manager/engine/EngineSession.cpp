@@ -42,14 +42,12 @@ void EngineSession::Kill() {
   m_awaiting = false;
   m_deadline.stop();
   m_process.Kill();
-  m_messages.Take();  // what an ended engine still held back is dropped
 }
 
 void EngineSession::Line(const std::string& line) {
   const std::string word = FirstWord(line);
   if (word == "MESSAGE") {
-    std::string text = line.size() > 8 ? line.substr(8) : std::string();
-    if (m_messages.Add(text)) m_handlers.message(text);
+    m_handlers.message(line.size() > 8 ? line.substr(8) : std::string());
     return;
   }
   if (word == "DEBUG") return;
@@ -60,7 +58,6 @@ void EngineSession::Line(const std::string& line) {
   if (m_handlers.answer(line) && request == m_request && m_awaiting) {
     m_awaiting = false;
     m_deadline.stop();
-    EndRequest();
   }
 }
 
@@ -69,18 +66,12 @@ void EngineSession::Deadline() {
   failure.limitMs = m_deadline.interval();
   failure.engineText = m_lastError;
   m_awaiting = false;
-  EndRequest();
   if (m_handlers.late && m_handlers.late(failure)) return;
   Kill();
   m_handlers.failed(failure);
 }
 
-void EngineSession::EndRequest() {
-  for (const std::string& text : m_messages.Take()) m_handlers.message(text);
-}
-
 void EngineSession::Fail(SeatFailure failure) {
-  EndRequest();
   Kill();
   // An engine's ERROR answer is its text; any other failure names the last ERROR seen.
   if (failure.fault == SeatFault::EngineError) {

@@ -1,6 +1,6 @@
 // One conversation with an engine: a request is sent and its answer awaited with a
-// deadline, while MESSAGE lines go out as messages (bounded by the bytes kept: see
-// MessageTail), DEBUG lines are dropped and the last ERROR text is kept for the report.
+// deadline, while MESSAGE lines go out as messages (however many: talking is no fault),
+// DEBUG lines are dropped and the last ERROR text is kept for the report.
 // Every way the engine can fail - no start, an exit, a crash, an endless line, no
 // answer in time - is reported once as a fault with a detail, and ends the engine (its
 // group and its orphans); only an answer late for its deadline may leave the engine
@@ -16,7 +16,6 @@
 #include "core/CPlayer.h"
 #include "engine/BoundedLog.h"
 #include "engine/EngineProcess.h"
-#include "engine/MessageTail.h"
 
 class EngineSession : public QObject {
  public:
@@ -56,8 +55,6 @@ class EngineSession : public QObject {
  private:
   void Line(const std::string& line);
   void Deadline();
-  // The request is over: its messages held back go out.
-  void EndRequest();
 
   Handlers m_handlers;
   std::string m_logPath;
@@ -65,7 +62,6 @@ class EngineSession : public QObject {
   BoundedLog m_log;
   EngineProcess m_process;
   QTimer m_deadline;
-  MessageTail m_messages;
   bool m_awaiting = false;
   unsigned m_request = 0;  // counts requests, so an answer is matched to its own
   std::string m_lastError;

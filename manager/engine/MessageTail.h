@@ -1,8 +1,9 @@
-// The MESSAGE lines of one request, bounded by the bytes kept rather than by the lines
-// read: the first few go out at once (an engine's "depth 7 eval +12" as it thinks);
-// after them only a count and the last lines, at most kKeptBytes, are kept, and go out
-// when the request ends. An engine may talk as much as it likes without growing the
-// manager's memory or losing its game.
+// The MESSAGE lines of an engine seat's turn, bounded by the bytes kept rather than by
+// the lines read: the first few go out at once (an engine's "depth 7 eval +12" as it
+// thinks); after them only a count and the last lines, at most kKeptBytes, are kept, and
+// go out with the turn's answer. An engine may talk as much as it likes without growing
+// the manager's memory, filling the game's log or losing its game. (The analysis engine
+// reads every line as it comes: it keeps only the figures.)
 #pragma once
 
 #include <cstddef>
@@ -19,7 +20,7 @@ class MessageTail {
   // among the last lines).
   bool Add(const std::string& text);
   // What was held back: a line with the count of the lines dropped (when there are any),
-  // then the last lines kept, in order. The next request starts afresh.
+  // then the last lines kept, in order. The next turn starts afresh.
   std::vector<std::string> Take();
 
  private:
