@@ -71,7 +71,8 @@ TEST_F(EngineFaults, EachFaultEndsTheSeatWithItsReasonAndNoProcessLeft) {
     // The failed engine is gone at once, with anything it started (unless it was only
     // late: it runs until the series ends); the sound one runs.
     EXPECT_EQ(ChildrenOfThisProcess().size(), c.kept ? 2u : 1u);
-    faulty.reset();
+    // A kept engine ends with its seat's next cancelled turn (or the series' end).
+    faulty->CancelTurn();
     for (long pid : Logged(name, "pid")) EXPECT_TRUE(ProcessEnded(pid));
     for (long pid : Logged(name, "orphan")) EXPECT_TRUE(ProcessEnded(pid));
   }
