@@ -259,7 +259,10 @@ TEST(MatchCommand, FiftyThousandMessagesBeforeEachMoveKeepTheGamesAndTheMemoryFl
   ASSERT_EQ(games.size(), 2);
   for (const QJsonValue& game : games) EXPECT_EQ(game.toObject()["reason"].toString(), "five");
   EXPECT_GT(peak, 0);
+#ifndef __SANITIZE_ADDRESS__
+  // (Under AddressSanitizer freed memory stays in its quarantine: the bound says nothing.)
   EXPECT_LT(peak, 48 * 1024);
+#endif
   EXPECT_TRUE(NoProcessLeft());
 }
 
