@@ -43,9 +43,15 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("tolvarine"));
   QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
 
-  CMainFrame frame;
-  frame.show();
-  if (line.series)
-    QTimer::singleShot(0, &frame, [&frame, &line] { frame.GameView()->StartNewGame(SettingsFor(line)); });
-  return app.exec();
+  int status = 0;
+  {
+    CMainFrame frame;
+    frame.show();
+    if (line.series)
+      QTimer::singleShot(0, &frame, [&frame, &line] { frame.GameView()->StartNewGame(SettingsFor(line)); });
+    status = app.exec();
+  }
+  // The window is gone, and with it every seat: the programs they ended are reaped now.
+  FinishEndedPrograms();
+  return status;
 }
