@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/EngineStartCheck.h"
 #include "support/EngineFixture.h"
 #include "support/SeatGame.h"
 
@@ -28,12 +27,10 @@ TEST_F(EngineRule, TheSeatTellsTheEngineTheRuleOfTheGame) {
 
 TEST_F(EngineRule, TheStartCheckRefusesARuleTheEngineAnswersWithError) {
   const QString path = MakeEngine("gomoku", "rules=0/1");
-  std::string error;
-  EXPECT_TRUE(CheckEngineStarts(path, 15, 15, 1, 5000, &error)) << error;
-  EXPECT_FALSE(CheckEngineStarts(path, 15, 15, 4, 5000, &error));
-  EXPECT_EQ(error, "INFO rule 4 answered with ERROR: rule 4 is not played here");
+  EXPECT_EQ(StartCheckVerdict(path, 15, 1), "");
+  EXPECT_EQ(StartCheckVerdict(path, 15, 4), "INFO rule 4 answered with ERROR: rule 4 is not played here");
   // Five or more is every engine's rule: it is not asked, only START.
-  EXPECT_TRUE(CheckEngineStarts(path, 15, 15, 0, 5000, &error));
+  EXPECT_EQ(StartCheckVerdict(path, 15, 0), "");
   const auto received = Received("gomoku");
   EXPECT_EQ(std::count(received.begin(), received.end(), "INFO rule 1"), 1);
   EXPECT_EQ(std::count(received.begin(), received.end(), "INFO rule 0"), 0);
