@@ -51,3 +51,12 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
   return true;
 }
 
+bool WaitWhileProgressing(const std::function<bool()>& done, const std::function<long()>& progress,
+                          int stallMs) {
+  for (;;) {
+    const long before = progress();
+    if (!WaitUntil([&] { return done() || progress() != before; }, stallMs)) return false;
+    if (done()) return true;
+  }
+}
+

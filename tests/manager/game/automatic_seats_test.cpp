@@ -83,7 +83,9 @@ TEST_F(AutomaticSeatsTest, ComputerAgainstComputerPlaysAWholeSeriesOnAFlatStack)
   ASSERT_TRUE(view.StartSeries(std::move(first), std::move(second), Settings(STARTS_LOSER)));
   // The call only starts the first turn; the moves come from the event loop.
   EXPECT_TRUE(view.BoardWnd().Board().IsEmpty());
-  ASSERT_TRUE(WaitForSeriesEnd(view));
+  // However slow the machine, the series goes on while moves keep coming.
+  ASSERT_TRUE(WaitWhileProgressing([&] { return !view.Flow().IsRunning(); },
+                                   [&] { return x->moves + o->moves; }));
 
   EXPECT_EQ(questions, kGames);
   EXPECT_FALSE(view.Flow().IsRunning());
