@@ -66,8 +66,10 @@ class AnalysisEngine : public QObject {
   bool Done() const { return m_answer.has_value(); }
   // The best move: the engine's answer, else the first square of its line.
   std::optional<AnalysisSquare> Best() const;
-  // Why the engine last failed or refused; empty while all is well.
-  const std::string& Failure() const { return m_failure; }
+  // Why the engine last failed or refused (none while all is well), and the same in
+  // English words (empty then).
+  const std::optional<SeatFailure>& FailureReason() const { return m_failure; }
+  std::string Failure() const;
   // The engine did not answer YXSTOP in time: it is restarted on every change.
   bool RestartsToStop() const { return m_restartsToStop; }
 
@@ -88,7 +90,7 @@ class AnalysisEngine : public QObject {
   void Launch();
   bool Answer(const std::string& line);
   void Message(const std::string& text);
-  void Failed(const std::string& reason);
+  void Failed(const SeatFailure& failure);
   void StopGraceOver();
 
   QString m_path;
@@ -104,5 +106,5 @@ class AnalysisEngine : public QObject {
   AnalysisFigures m_figures;
   std::string m_lastText;
   std::optional<AnalysisSquare> m_answer;
-  std::string m_failure;
+  std::optional<SeatFailure> m_failure;
 };
