@@ -40,6 +40,13 @@ void AnalysisEngine::Clear() {
   emit Changed();
 }
 
+void AnalysisEngine::End() {
+  m_stopGrace.stop();
+  m_pending.reset();
+  m_session.Kill();
+  m_state = State::Off;
+}
+
 std::string AnalysisEngine::Failure() const { return m_failure ? FailureInEnglish(*m_failure) : std::string(); }
 
 std::optional<AnalysisSquare> AnalysisEngine::Best() const {

@@ -55,6 +55,9 @@ class AnalysisEngine : public QObject {
   void Analyse(int width, int height, const std::vector<MoveRecord>& moves, int sideToMove);
   // No position any more: the engine stops thinking, the figures are dropped.
   void Clear();
+  // Ends the engine now, with its whole process group; nothing more is reported. (May
+  // be called from a handler of Changed.)
+  void End();
 
   State CurrentState() const { return m_state; }
   const QString& Path() const { return m_path; }

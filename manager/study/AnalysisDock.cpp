@@ -54,13 +54,15 @@ void AnalysisDock::Open(bool open) {
   // The frame grows by the panel's width, so the board keeps its room, and gives it back.
   const int panelWidth = sizeHint().width();
   const int grow = open ? panelWidth : -panelWidth;
+  // Hidden before the frame shrinks, which the panel's room would stop.
+  if (!open) hide();
+  // (A larger minimum widens the frame at once.)
+  const int width = m_frame.width() + grow;
   m_frame.setMinimumWidth(m_frame.minimumWidth() + grow);
-  if (!m_frame.isMaximized() && !m_frame.isFullScreen()) m_frame.resize(m_frame.width() + grow, m_frame.height());
+  if (!m_frame.isMaximized() && !m_frame.isFullScreen()) m_frame.resize(width, m_frame.height());
   if (open) {
     m_panel->ListEngines();
     show();
-  } else {
-    hide();
   }
   UpdateEngine();
   emit Opened(open);
@@ -123,8 +125,9 @@ void AnalysisDock::UpdateEngine() {
 
 void AnalysisDock::EndEngine() {
   if (!m_engine) return;
-  // This may run inside one of the engine's own signals: it goes once that is over,
-  // ending its process group then.
+  // Its process group ends now; the object may be inside one of its own signals, so
+  // it goes once that is over.
+  m_engine->End();
   m_engine->disconnect(this);
   m_engine.release()->deleteLater();
   m_engineProgram.clear();
