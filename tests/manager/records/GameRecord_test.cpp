@@ -138,6 +138,12 @@ TEST(GameRecord, NamesTheLineOfEveryError) {
       {Changed(21, "Winner: X"), 21, "unknown key \"Winner\""},
       {Changed(20, ""), 20, "expected a move"},
       {Changed(22, ""), 22, "ends without \"End\""},
+      {Changed(9, "Hint: 0 1,1"), 9, "Hint: N X,Y"},
+      {Changed(9, "Hint: 5"), 9, "Hint: N X,Y"},
+      {Changed(9, "Hint: 5 1;1"), 9, "Hint: N X,Y"},
+      {Changed(9, "Hint: 5 20,1"), 9, "hint for move 5 is off the board"},
+      // A hint before the board's size is checked against it at "Moves:".
+      {Changed(3, "Hint: 5 1,-1"), 10, "hint for move 5 is off the board"},
   };
   for (const auto& c : cases) {
     std::vector<GameRecord> records;
@@ -165,24 +171,6 @@ TEST(GameRecord, HintsAreWrittenInTheHeaderAndReadBack) {
   ASSERT_TRUE(ParseGameRecords(text, &records, &error)) << error.line << ": " << error.text;
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0], r);
-
-  // A hint before the board's size is checked against it at "Moves:".
-  const struct {
-    std::string text;
-    int line;
-    const char* error;
-  } cases[] = {
-      {Changed(9, "Hint: 0 1,1"), 9, "Hint: N X,Y"},
-      {Changed(9, "Hint: 5"), 9, "Hint: N X,Y"},
-      {Changed(9, "Hint: 5 1;1"), 9, "Hint: N X,Y"},
-      {Changed(9, "Hint: 5 20,1"), 9, "hint for move 5 is off the board"},
-      {Changed(3, "Hint: 5 1,-1"), 10, "hint for move 5 is off the board"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_FALSE(ParseGameRecords(c.text, &records, &error)) << c.error;
-    EXPECT_EQ(error.line, c.line) << c.error << " / " << error.text;
-    EXPECT_NE(error.text.find(c.error), std::string::npos) << error.text;
-  }
 }
 
 }  // namespace
