@@ -23,11 +23,11 @@
 #include "dialogs/control_id.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_units.h"
+#include "dialogs/program_entries.h"
 #include "core/CPlayer.h"
 #include "dialogs/remembered_value.h"
 #include "core/NewGameSettings.h"
 #include "platform/MessageBox.h"
-#include "seats/ShownBytes.h"
 
 namespace {
 // Indexes of the kind radio buttons are the PlayerKind values; Server/Client:
@@ -327,26 +327,12 @@ SeatChoice CNewGameDlg::ChosenSeat(int kind, const QString& name, const QComboBo
 }
 
 void CNewGameDlg::FillAILists(int aiInterface) {
-  const char* folder = AIProgramFolder(aiInterface);
-  // Each entry shows its program's file name (bytes that are not UTF-8 escaped) and
-  // carries the program as its seat names it: the raw bytes of its file name.
-  std::vector<std::pair<QString, QByteArray>> programs;
-  for (const std::string& name : ListAIPrograms(folder))
-    programs.emplace_back(QString::fromStdString(ShownBytes(name)), QByteArray::fromStdString(name));
-  // The lists keep their entries sorted the way a sorted list box does: ignoring case.
-  std::stable_sort(programs.begin(), programs.end(), [](const auto& a, const auto& b) {
-    return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
-  });
-  // The engine picked anywhere comes last, named by its file name, carried by its path
-  // (a path holds a '/': a bare name would be looked up in "engines").
-  const QByteArray picked = QFile::encodeName(m_strEnginePath);
-  const bool addPicked = aiInterface == AI_INTERFACE_ENGINE && picked.contains('/') &&
-                         ProgramProblem(picked.toStdString()).empty();
+  // The engine picked anywhere comes last.
+  std::vector<QByteArray> picked;
+  if (aiInterface == AI_INTERFACE_ENGINE) picked.push_back(QFile::encodeName(m_strEnginePath));
+  const std::vector<ProgramEntry> entries = ProgramEntries(AIProgramFolder(aiInterface), picked);
   for (QComboBox* list : {m_listAI1, m_listAI2}) {
-    list->clear();
-    for (const auto& [shown, program] : programs) list->addItem(shown, program);
-    if (addPicked && list->findData(picked) < 0)
-      list->addItem(QString::fromStdString(ShownBytes(picked.mid(picked.lastIndexOf('/') + 1).toStdString())), picked);
+    FillProgramList(list, entries);
     list->setCurrentIndex(list->count() == 0 ? -1 : 0);
   }
 }

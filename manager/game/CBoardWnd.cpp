@@ -39,6 +39,7 @@ void CBoardWnd::RepaintSquare(const std::optional<Square>& square) {
 void CBoardWnd::RedrawNow() {
   m_framed.reset();
   repaint();
+  emit BoardChanged();
 }
 
 void CBoardWnd::SetMoveNumbersShown(bool shown) {
@@ -76,12 +77,14 @@ void CBoardWnd::StonePlaced(const MoveRecord& record) {
     CStonePlacedEvent placed(record);
     QCoreApplication::sendEvent(gameWindow, &placed);
   }
+  emit BoardChanged();
 }
 
 // The square is empty again, and the stone before it takes the last stone's mark.
 void CBoardWnd::StoneRemoved(const MoveRecord& record) {
   RepaintSquare(Square{record.x, record.y});
   if (!m_board.Moves().empty()) RepaintSquare(Square{m_board.Moves().back().x, m_board.Moves().back().y});
+  emit BoardChanged();
 }
 
 void CBoardWnd::FrameFive(const FiveSquares& five) {

@@ -28,6 +28,11 @@ class CStonePlacedEvent : public QEvent {
 
 class CBoardWnd : public QWidget, private IBoardObserver {
   Q_OBJECT
+ signals:
+  // A stone was placed or taken off, or the board drawn anew (it may have been
+  // cleared): what watches the position looks again.
+  void BoardChanged();
+
  public:
   // The window's child id in the game window.
   static constexpr int ID_BOARD = 100;

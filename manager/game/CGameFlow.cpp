@@ -3,6 +3,7 @@
 // no click counts and no take-back is offered.
 #include "game/CGameFlow.h"
 
+#include "core/CHumanPlayer.h"
 #include "game/GameNotes.h"
 #include "platform/MessageBox.h"
 
@@ -66,6 +67,7 @@ void CGameFlow::BeginSeries() { BeginSeriesFrom({}); }
 void CGameFlow::BeginSeriesFrom(std::vector<int> moveMs) {
   ApplySettings();
   m_nGamesPlayed = 0;
+  m_hints.clear();
   m_referee.BeginSeries(std::move(moveMs));
 }
 
@@ -77,11 +79,22 @@ bool CGameFlow::CanTakeBack() const {
 void CGameFlow::TakeBack() {
   if (!CanTakeBack()) return;
   m_referee.TakeBack();
+  // A hint for a stone taken back no longer belongs to this game's moves.
+  const int next = Board().StoneCount() + 1;
+  std::erase_if(m_hints, [next](const RecordHint& hint) { return hint.move > next; });
   m_view.MovesTakenBack();
   m_view.PaintMoveTimes();
   m_view.PaintTurnMarker();
   // With the board empty an automatic seat may be to move: it starts again.
   m_referee.StartTurn();
+}
+
+bool CGameFlow::PersonToMove() const {
+  return m_referee.GameOn() && !m_bAsking && dynamic_cast<const CHumanPlayer*>(Current()) != nullptr;
+}
+
+void CGameFlow::NoteHint(int x, int y) {
+  if (PersonToMove()) m_hints.push_back({Board().StoneCount() + 1, x, y});
 }
 
 bool CGameFlow::OnBoardClick(int x, int y) {
@@ -110,7 +123,10 @@ void CGameFlow::BoardFull(int moverSide) {
   ShowMessage(moverSide == SIDE_O ? "Hraci pole je plne.Restart" : "Hraci pole je plneno.Restart");
 }
 
-void CGameFlow::BoardCleared() { m_view.RedrawBoard(); }
+void CGameFlow::BoardCleared() {
+  m_hints.clear();
+  m_view.RedrawBoard();
+}
 
 void CGameFlow::TurnPassed() {
   m_view.PaintMoveTimes();
@@ -185,6 +201,7 @@ CPlayer* CGameFlow::ChooseStarter(CPlayer* loser) const {
 }
 
 void CGameFlow::StartGameWith(CPlayer* starter) {
+  m_hints.clear();
   m_referee.NextGame(SideOf(starter));
   m_view.RedrawBoard();
   m_view.ClearMoveList();

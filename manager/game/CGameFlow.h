@@ -8,6 +8,7 @@
 
 #include "core/CBoard.h"
 #include "core/CPlayer.h"
+#include "records/GameRecord.h"
 #include "referee/Referee.h"
 
 #include <memory>
@@ -93,6 +94,15 @@ class CGameFlow : private IRefereeEvents {
   // end); no game runs any more.
   void EndSeats();
 
+  // A person at this manager's mouse is to move in a game that is on, and no box of the
+  // flow is open (a hint may be asked).
+  bool PersonToMove() const;
+  // The person to move was shown square (x, y) as a hint: the game's record notes it.
+  void NoteHint(int x, int y);
+  // The hints taken in this game, for its record (a take-back drops those of the
+  // moves taken back; the next game starts without).
+  const std::vector<RecordHint>& Hints() const { return m_hints; }
+
   bool IsRunning() const { return m_referee.IsRunning(); }
   CPlayer* FirstSeat() const { return m_pFirst.get(); }
   CPlayer* SecondSeat() const { return m_pSecond.get(); }
@@ -137,4 +147,5 @@ class CGameFlow : private IRefereeEvents {
   int m_nGameTime = NO_TIME_LIMIT;
   int m_nGames = 0;
   int m_nGamesPlayed = 0;
+  std::vector<RecordHint> m_hints;
 };

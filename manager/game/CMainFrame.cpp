@@ -21,12 +21,15 @@
 #include "dialogs/shell_icons.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowMessages.h"
+#include "study/AnalysisDock.h"
+#include "study/MoveHint.h"
 
 namespace {
 // The frame's title, and the text of the message pane when it has nothing to show.
 const QString kFrameTitle = QStringLiteral("Tolvarine");
 const QString kIdleText = QString::fromUtf8(APP_TITLE);
 const QString kMoveNumbersKey = QStringLiteral("View/moveNumbers");
+const QString kAnalysisKey = QStringLiteral("View/analysis");
 }  // namespace
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
@@ -40,6 +43,10 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(m_pView);
   // The keyboard focus that reaches the frame goes on to the game window.
   setFocusProxy(m_pView);
+  m_pAnalysis = new AnalysisDock(m_pView->BoardWnd(), *this);
+  m_pHint = new MoveHint(m_pView->Flow(), *m_pAnalysis, this);
+  connect(m_pHint, &MoveHint::Note, this, [this](const QString& text) { m_wndMessagePane->setText(text); });
+  connect(m_pAnalysis, &AnalysisDock::Opened, this, [this](bool open) { ShowAnalysis(open); });
   connect(m_pView, &CGameView::CommandsChanged, this, &CMainFrame::UpdateGameCommands);
   UpdateGameCommands();
   ShowMoveNumbers(RememberedBool(QSettings(), kMoveNumbersKey, false));
@@ -47,6 +54,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   move(10, 10);
   FitMinimumSize();
   resize(minimumSize());
+  ShowAnalysis(RememberedBool(QSettings(), kAnalysisKey, false));
 }
 
 QAction* CMainFrame::AddCommand(int id, const QString& text) {
@@ -79,6 +87,10 @@ void CMainFrame::CreateMenu() {
   takeBack->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   game->addAction(takeBack);
   connect(takeBack, &QAction::triggered, this, [this] { m_pView->OnTakeBack(); });
+  QAction* hint = AddCommand(ID_GAME_HINT, tr("Nápověda tahu"));
+  hint->setShortcut(QKeySequence(Qt::Key_H));
+  game->addAction(hint);
+  connect(hint, &QAction::triggered, this, [this] { m_pHint->Ask(); });
 
   game->addSeparator();
   QAction* save = AddCommand(ID_GAME_SAVE, QStringLiteral("Uložit partii…"));
@@ -119,6 +131,11 @@ void CMainFrame::CreateMenu() {
   numbers->setCheckable(true);
   view->addAction(numbers);
   connect(numbers, &QAction::triggered, this, &CMainFrame::ShowMoveNumbers);
+  QAction* analysis = AddCommand(ID_VIEW_ANALYSIS, tr("Analýza"));
+  analysis->setCheckable(true);
+  analysis->setShortcut(QKeySequence(Qt::Key_F2));
+  view->addAction(analysis);
+  connect(analysis, &QAction::triggered, this, &CMainFrame::ShowAnalysis);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Nápověda"));
   QAction* address = AddCommand(ID_SHOW_ADDRESS, QStringLiteral("Ukaz IP adresu"));
@@ -192,8 +209,15 @@ void CMainFrame::ShowMoveNumbers(bool shown) {
   QSettings().setValue(kMoveNumbersKey, shown);
 }
 
+void CMainFrame::ShowAnalysis(bool shown) {
+  m_pAnalysis->Open(shown);
+  Action(ID_VIEW_ANALYSIS)->setChecked(shown);
+  QSettings().setValue(kAnalysisKey, shown);
+}
+
 void CMainFrame::UpdateGameCommands() {
   Action(ID_GAME_TAKEBACK)->setEnabled(m_pView->CanTakeBack());
+  Action(ID_GAME_HINT)->setEnabled(m_pView->Flow().PersonToMove());
   Action(ID_GAME_SAVE)->setEnabled(m_pView->CanSaveGame());
   Action(ID_GAME_CONTINUE)->setEnabled(m_pView->IsShowingRecord());
 }
@@ -204,6 +228,7 @@ void CMainFrame::OnAppAbout() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  m_pAnalysis->Shutdown();
   m_pView->Shutdown();
   QMainWindow::closeEvent(event);
   QCoreApplication::quit();

@@ -75,8 +75,12 @@ std::string FailureFacts(const SeatFailure& failure) {
 }  // namespace
 
 std::string DisqualificationNote(int side, const std::string& name, const SeatFailure& failure) {
-  std::string note = std::string("Hráč ") + (side == SIDE_X ? 'X' : 'O') + " (" + name +
-                     ") diskvalifikován: " + FaultText(failure.fault);
+  return std::string("Hráč ") + (side == SIDE_X ? 'X' : 'O') + " (" + name + ") diskvalifikován: " +
+         FailureNote(failure);
+}
+
+std::string FailureNote(const SeatFailure& failure) {
+  const std::string note = FaultText(failure.fault);
   // An engine's ERROR text is its own sentence, quoted after the reason.
   if (failure.fault == SeatFault::EngineError)
     return note + ": „" + (failure.engineText.empty() ? failure.detail : failure.engineText) + "“";

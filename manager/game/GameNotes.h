@@ -10,6 +10,9 @@
 // "Hráč X (mirdo) diskvalifikován: vypršel časový limit (limit 20 s)": the failure's
 // fields in Czech, an engine's own words quoted as they came.
 std::string DisqualificationNote(int side, const std::string& name, const SeatFailure& failure);
+// "vypršel časový limit (limit 20 s)", "chyba enginu: „text“": the failure alone, as the
+// disqualification note and the analysis panel say it.
+std::string FailureNote(const SeatFailure& failure);
 // "mirdo: <text>": a line a seat's program wants shown.
 std::string SeatMessageNote(const std::string& name, const std::string& text);
 // The one box at the end of a series of a fixed number of games.

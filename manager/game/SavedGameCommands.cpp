@@ -47,6 +47,7 @@ GameRecord CGameView::CurrentRecord() const {
   record.xFirst = moves.empty() || moves.front().side == SIDE_X;
   for (std::size_t i = 0; i < moves.size(); ++i)
     record.moves.push_back({moves[i].x, moves[i].y, i < times.size() ? times[i] : 0});
+  record.hints = m_flow.Hints();
   // A result only for a game over whose board still stands.
   const Referee& referee = m_flow.Ref();
   if (!m_flow.IsRunning() && referee.GameEnded()) {

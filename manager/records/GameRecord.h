@@ -21,6 +21,15 @@ struct RecordMove {
   bool operator==(const RecordMove&) const = default;
 };
 
+// A hint the player to move was shown: before stone `move` (its number, from 1), the
+// square x,y.
+struct RecordHint {
+  int move = 1;
+  int x = 0;
+  int y = 0;
+  bool operator==(const RecordHint&) const = default;
+};
+
 enum class RecordResult { Unfinished, XWins, OWins, Draw };
 
 struct GameRecord {
@@ -32,6 +41,7 @@ struct GameRecord {
   RecordPlayer o;
   bool xFirst = true;     // false: the first stone is O's
   int openingStones = 0;  // the first moves were placed from an opening, not played
+  std::vector<RecordHint> hints;  // in the order they were taken
   std::vector<RecordMove> moves;
   RecordResult result = RecordResult::Unfinished;
   std::string reason;     // "five", "draw", "time", ...; empty while unfinished

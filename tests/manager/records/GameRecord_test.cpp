@@ -138,6 +138,12 @@ TEST(GameRecord, NamesTheLineOfEveryError) {
       {Changed(21, "Winner: X"), 21, "unknown key \"Winner\""},
       {Changed(20, ""), 20, "expected a move"},
       {Changed(22, ""), 22, "ends without \"End\""},
+      {Changed(9, "Hint: 0 1,1"), 9, "Hint: N X,Y"},
+      {Changed(9, "Hint: 5"), 9, "Hint: N X,Y"},
+      {Changed(9, "Hint: 5 1;1"), 9, "Hint: N X,Y"},
+      {Changed(9, "Hint: 5 20,1"), 9, "hint for move 5 is off the board"},
+      // A hint before the board's size is checked against it at "Moves:".
+      {Changed(3, "Hint: 5 1,-1"), 10, "hint for move 5 is off the board"},
   };
   for (const auto& c : cases) {
     std::vector<GameRecord> records;
@@ -146,6 +152,25 @@ TEST(GameRecord, NamesTheLineOfEveryError) {
     EXPECT_EQ(error.line, c.line) << c.error << " / " << error.text;
     EXPECT_NE(error.text.find(c.error), std::string::npos) << error.text;
   }
+}
+
+// The hints a player took stand in the header, so a reader that knows no hints skips
+// them (and records written before hints existed read as before).
+TEST(GameRecord, HintsAreWrittenInTheHeaderAndReadBack) {
+  GameRecord r;
+  r.width = 15;
+  r.height = 15;
+  r.x = {"Anna", "person"};
+  r.o = {"CPU", "computer"};
+  r.moves = {{7, 7, 900}, {8, 8, 0}, {6, 6, 4000}};
+  r.hints = {{3, 6, 6}, {3, 9, 9}, {4, 14, 0}};
+  const std::string text = WriteGameRecord(r);
+  EXPECT_NE(text.find("Opening: 0\nHint: 3 6,6\nHint: 3 9,9\nHint: 4 14,0\nMoves:\n"), std::string::npos) << text;
+  std::vector<GameRecord> records;
+  RecordError error;
+  ASSERT_TRUE(ParseGameRecords(text, &records, &error)) << error.line << ": " << error.text;
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0], r);
 }
 
 }  // namespace
