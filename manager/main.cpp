@@ -1,6 +1,7 @@
 // The tolvarine executable: the command line (checked before any window), the
 // application object, the main frame, the message loop.
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -51,5 +52,10 @@ int main(int argc, char** argv) {
   frame.show();
   if (line.series)
     QTimer::singleShot(0, &frame, [&frame, &line] { frame.GameView()->StartNewGame(SettingsFor(line)); });
+  // A bad file is the same box as from the dialog, then the empty board.
+  if (!line.recordFile.empty())
+    QTimer::singleShot(0, &frame, [&frame, &line] {
+      frame.GameView()->OpenGameFile(QFile::decodeName(line.recordFile.c_str()));
+    });
   return app.exec();
 }
