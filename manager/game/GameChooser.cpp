@@ -17,12 +17,12 @@ QString Tr(const char* text) { return QCoreApplication::translate("GameChooser",
 
 QString ResultText(const GameRecord& record) {
   switch (record.result) {
-    case RecordResult::XWins: return Tr("vyhrál X");
-    case RecordResult::OWins: return Tr("vyhrál O");
-    case RecordResult::Draw: return Tr("remíza");
+    case RecordResult::XWins: return Tr(QT_TRANSLATE_NOOP("GameChooser", "vyhrál X"));
+    case RecordResult::OWins: return Tr(QT_TRANSLATE_NOOP("GameChooser", "vyhrál O"));
+    case RecordResult::Draw: return Tr(QT_TRANSLATE_NOOP("GameChooser", "remíza"));
     case RecordResult::Unfinished: break;
   }
-  return Tr("nedohráno");
+  return Tr(QT_TRANSLATE_NOOP("GameChooser", "nedohráno"));
 }
 }  // namespace
 
