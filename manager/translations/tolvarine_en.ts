@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>CAISettingsDlg</name>
+    <message>
+        <source>Procházet…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>Časový limit:</source>
+        <translation>Time limit:</translation>
+    </message>
+    <message>
+        <source>sekund</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Čas na partii:</source>
+        <translation>Game time:</translation>
+    </message>
+    <message>
+        <source>sekund (engine)</source>
+        <translation>seconds (engine)</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Tolvarine</source>
+        <translation>About Tolvarine</translation>
+    </message>
+</context>
+<context>
     <name>CGameView</name>
     <message>
         <source>Neplatna velikost hraciho pole</source>
