@@ -153,7 +153,7 @@ void CMainFrame::CreateMenu() {
         std::tuple{ID_VIEW_ENGLISH, "English", Language::English}}) {
     auto* action = new QAction(QString::fromUtf8(name), this);
     choice->addAction(action);
-    action->setData(id);
+    action->setData(static_cast<int>(id));
     action->setCheckable(true);
     action->setChecked(CurrentLanguage() == language);
     languages->addAction(action);

@@ -44,16 +44,16 @@ QStringList GroupTitles(QWidget& dialog) {
   return titles;
 }
 
-class Language : public ::testing::Test {
+class WindowLanguage : public ::testing::Test {
  protected:
-  void TearDown() override { ApplyLanguage(::Language::Czech); }
+  void TearDown() override { ApplyLanguage(Language::Czech); }
   PlayFolder folder;
   ScriptedBoxes messages{AnswerOk};
 };
 
-TEST_F(Language, EnglishReachesMenusDialogsAndBoxesAndCzechComesBackAsWritten) {
+TEST_F(WindowLanguage, EnglishReachesMenusDialogsAndBoxesAndCzechComesBackAsWritten) {
   CMainFrame frame;
-  EXPECT_EQ(RememberedLanguage(), ::Language::Czech);
+  EXPECT_EQ(RememberedLanguage(), Language::Czech);
   ASSERT_NE(frame.Action(F::ID_VIEW_ENGLISH), nullptr);
   EXPECT_TRUE(frame.Action(F::ID_VIEW_CZECH)->isChecked());
 
@@ -85,7 +85,7 @@ TEST_F(Language, EnglishReachesMenusDialogsAndBoxesAndCzechComesBackAsWritten) {
   EXPECT_EQ(messages.asked.back().text, "Invalid board size");
 
   // The next run starts in English.
-  EXPECT_EQ(RememberedLanguage(), ::Language::English);
+  EXPECT_EQ(RememberedLanguage(), Language::English);
 
   frame.Action(F::ID_VIEW_CZECH)->trigger();
   EXPECT_EQ(MenuTitles(frame), (QStringList{"&Hra", "Zobrazit", QStringLiteral("&Nápověda")}));
@@ -94,7 +94,7 @@ TEST_F(Language, EnglishReachesMenusDialogsAndBoxesAndCzechComesBackAsWritten) {
   EXPECT_EQ(ButtonText(dialog, CNewGameDlg::IDC_KIND1_HUMAN), QStringLiteral("Člověk"));
   EXPECT_FALSE(frame.GameView()->StartNewGame(bad));
   EXPECT_EQ(messages.asked.back().text, "Neplatna velikost hraciho pole");
-  EXPECT_EQ(RememberedLanguage(), ::Language::Czech);
+  EXPECT_EQ(RememberedLanguage(), Language::Czech);
 }
 
 }  // namespace

@@ -187,8 +187,10 @@ TEST_F(MainFrame, ToolbarButtonsWorkOrAreGreyedOut) {
 
   // Print: the board with its stones on a page (a PDF file stands in for the printer).
   QTemporaryDir pdfDir;
-  QPdfWriter pdf(pdfDir.filePath(QStringLiteral("board.pdf")));
-  view.PrintBoard(pdf);
+  {
+    QPdfWriter pdf(pdfDir.filePath(QStringLiteral("board.pdf")));
+    view.PrintBoard(pdf);
+  }
   EXPECT_GT(QFileInfo(pdfDir.filePath(QStringLiteral("board.pdf"))).size(), 1000);
   QTest::mouseClick(ToolButton(F::ID_EDIT_CUT), Qt::LeftButton);  // does nothing, opens nothing
   EXPECT_EQ(frame.findChild<CAboutDlg*>(), nullptr);
