@@ -16,22 +16,7 @@
 namespace {
 
 // X: 3,3 4,3 5,3; O: 3,4 4,4 on a 10 x 8 board.
-constexpr const char* kFirstGame = R"(Tolvarine game
-Date: 2026-12-15 09:07:45 UTC
-Board: 10 x 8
-X: Alena
-X kind: person
-O: Bohous
-O kind: computer
-Moves:
-1. x 3,3 1200 ms
-2. o 3,4 15 ms
-3. x 4,3 800 ms
-4. o 4,4 12 ms
-5. x 5,3 2500 ms
-Result: unfinished
-End
-)";
+constexpr const char* kFirstGame = kFiveMovesRecord;
 
 // Elsewhere on a 10 x 8 board, none of the first game's squares: O starts.
 constexpr const char* kSecondGame = R"(Tolvarine game

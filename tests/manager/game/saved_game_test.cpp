@@ -21,23 +21,7 @@
 
 namespace {
 
-// X plays 3,3 4,3 5,3 and O 3,4 4,4 between: five moves on a 10 x 8 board.
-constexpr const char* kFiveMoves = R"(Tolvarine game
-Date: 2026-12-15 09:07:45 UTC
-Board: 10 x 8
-X: Alena
-X kind: person
-O: Bohous
-O kind: computer
-Moves:
-1. x 3,3 1200 ms
-2. o 3,4 15 ms
-3. x 4,3 800 ms
-4. o 4,4 12 ms
-5. x 5,3 2500 ms
-Result: unfinished
-End
-)";
+constexpr const char* kFiveMoves = kFiveMovesRecord;
 
 std::string Rows(std::initializer_list<const char*> rows) {
   std::string text;
