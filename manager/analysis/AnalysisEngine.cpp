@@ -106,7 +106,7 @@ bool AnalysisEngine::Answer(const std::string& line) {
       }
       m_state = State::Idle;
       // Settings for a game against a person; the per-position time comes with each BOARD.
-      m_session.Send(GameInfo(TurnLimits{}, EngineOptions{}.maxMemory, 0) + "INFO show_detail 1\n");
+      m_session.Send(GameInfo(TurnLimits{}, EngineOptions{}.maxMemory, 0, 0) + "INFO show_detail 1\n");
       Proceed();
       return true;
     case State::Thinking:
