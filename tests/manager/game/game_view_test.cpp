@@ -69,7 +69,11 @@ TEST_F(GameViewTest, PanelLayoutWhileAGameRuns) {
                        {{450, 195}, "0 : 0"},
                        {{450, 215}, "Tahy:"},
                    }));
-  EXPECT_EQ(view.MoveList().geometry(), QRect(450, 240, 130, 180));
+  // The list grows right with the window, up to the width its lines need.
+  EXPECT_EQ(view.MoveList().geometry().topLeft(), QPoint(450, 240));
+  EXPECT_EQ(view.MoveList().height(), 180);
+  EXPECT_GE(view.MoveList().width(), 130);
+  EXPECT_LE(view.MoveList().width(), 260);
 
   // The symbols, and the turn marker: a red cross while X is to move, then a
   // blue ring with the cross gone.
@@ -299,10 +303,10 @@ TEST_F(GameViewTest, FullBoardRestartsWithTheOtherSeatAndKeepsTheList) {
   EXPECT_EQ(view.BoardWnd().GetCell(1, 1), SIDE_O);
   const std::vector<std::string> lines = MoveListLines(view);
   ASSERT_EQ(lines.size(), 10u);
-  // Sorted: the new first move falls in beside the old one.
-  EXPECT_EQ(lines[0], "  1. o [01,01]");
-  EXPECT_EQ(lines[1], "  1. x [00,00]");
-  EXPECT_EQ(view.MoveList().currentRow(), 0);
+  // In the order of play: the new first move follows the old game's moves.
+  EXPECT_EQ(lines[0], "  1. x [00,00]");
+  EXPECT_EQ(lines[9], "  1. o [01,01]");
+  EXPECT_EQ(view.MoveList().currentRow(), 9);
 }
 
 TEST_F(GameViewTest, FullBoardMessageNamesOWhenOFilledIt) {

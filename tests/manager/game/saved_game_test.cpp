@@ -167,6 +167,8 @@ TEST_F(SavedGameTest, ADamagedOrForeignFileIsRefusedWithItsLineAndTheBoardStays)
   ASSERT_TRUE(StartPeople());
   ClickSquare(view, 2, 2);
   const std::string position = BoardText(view.BoardWnd());
+  // The question about the moves not saved comes once, before the first file.
+  view.OfferToSave();
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
     boxes.asked.clear();
