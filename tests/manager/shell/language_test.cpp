@@ -6,6 +6,7 @@
 #include "common/TestEnvironment.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -58,6 +59,8 @@ TEST_F(WindowLanguage, EnglishReachesMenusDialogsAndBoxesAndCzechComesBackAsWrit
   EXPECT_TRUE(frame.Action(F::ID_VIEW_CZECH)->isChecked());
 
   frame.Action(F::ID_VIEW_ENGLISH)->trigger();
+  // Qt posts the change to every window; the event loop delivers it.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   EXPECT_TRUE(frame.Action(F::ID_VIEW_ENGLISH)->isChecked());
   EXPECT_EQ(MenuTitles(frame), (QStringList{"&Game", "&View", "&Help"}));
   EXPECT_EQ(Items(frame, 0),
@@ -88,6 +91,7 @@ TEST_F(WindowLanguage, EnglishReachesMenusDialogsAndBoxesAndCzechComesBackAsWrit
   EXPECT_EQ(RememberedLanguage(), Language::English);
 
   frame.Action(F::ID_VIEW_CZECH)->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   EXPECT_EQ(MenuTitles(frame), (QStringList{"&Hra", "Zobrazit", QStringLiteral("&Nápověda")}));
   EXPECT_EQ(Items(frame, 0).first(), QStringLiteral("Nová hra"));
   CNewGameDlg dialog(&frame);
