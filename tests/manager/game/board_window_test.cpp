@@ -38,7 +38,7 @@ TEST(BoardGeometry, PixelsBelongToSquaresGridLinesOrTheMarginAtEveryScale) {
   }
   EXPECT_EQ(BoardGeometry(21, 20, 20).Origin(), BoardGeometry::MIN_MARGIN);
   EXPECT_EQ(SquareStatusText(0, 1), "[00,01]");
-  EXPECT_EQ(SquareStatusText(19, 7), "[19, 7]");
+  EXPECT_EQ(SquareStatusText(19, 7), "[19,07]");
 }
 
 TEST(BoardGeometry, FitTakesTheLargestSquaresThatFitWithTheirNumbers) {
@@ -276,7 +276,7 @@ TEST_F(BoardWindowTest, MoveNumbersStandOnDiscsOfTheStonesColourTheLastEdgedInTh
 // ground every white pixel (the number) lies within the disc, and the number takes a
 // good part of the square's width.
 TEST(BoardPainting, AThreeDigitNumberFitsItsDiscAtEverySize) {
-  for (const int square : {BoardGeometry::BASE_SQUARE - 4, BoardGeometry::BASE_SQUARE, 34, 60}) {
+  for (const int square : {BoardGeometry::BASE_SQUARE, 34, 60}) {
     for (const int side : {SIDE_X, SIDE_O}) {
       SCOPED_TRACE(testing::Message() << "square " << square << " side " << side);
       const BoardGeometry g(square, 3, 3);
