@@ -100,7 +100,7 @@ void PaintMoveNumber(QPainter& painter, const BoardGeometry& g, const MoveRecord
   }
 
   // The disc in the stone's colour; the last stone's disc is edged in the other colour.
-  const double radius = (move.side == SIDE_X ? 0.36 : 0.31) * square;
+  const double radius = 0.36 * square;
   painter.setBrush(SideColour(move.side));
   if (last)
     painter.setPen(QPen(OtherColour(move.side), std::max(1.5, square / 14.0)));
