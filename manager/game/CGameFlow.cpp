@@ -106,11 +106,20 @@ void CGameFlow::MovePlayed(const MoveRecord& move, int) {
 }
 
 void CGameFlow::BoardFull(int moverSide) {
-  AskingScope asking(m_bAsking);
-  ShowMessage(moverSide == SIDE_O ? "Hraci pole je plne.Restart" : "Hraci pole je plneno.Restart");
+  const char* text = moverSide == SIDE_O ? "Hraci pole je plne.Restart" : "Hraci pole je plneno.Restart";
+  {
+    AskingScope asking(m_bAsking);
+    ShowMessage(text);
+  }
+  // The log shows where the full board ended.
+  m_view.ShowGameNote(text);
 }
 
-void CGameFlow::BoardCleared() { m_view.RedrawBoard(); }
+// The full board starts again as a game of its own: an empty board and move list.
+void CGameFlow::BoardCleared() {
+  m_view.RedrawBoard();
+  m_view.ClearMoveList();
+}
 
 void CGameFlow::TurnPassed() {
   m_view.PaintMoveTimes();
