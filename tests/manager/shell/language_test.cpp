@@ -10,12 +10,15 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "../dialogs/support/dialog_script.h"
 #include "dialogs/CNewGameDlg.h"
 #include "dialogs/control_id.h"
 #include "game/CGameView.h"
 #include "game/CMainFrame.h"
+#include "core/CHumanPlayer.h"
 #include "platform/Language.h"
 
 namespace {
@@ -37,6 +40,13 @@ QStringList Items(const CMainFrame& frame, int menu) {
 QString ButtonText(QWidget& dialog, int id) {
   auto* button = FindControl<QAbstractButton>(&dialog, id);
   return button != nullptr ? button->text() : QStringLiteral("(none)");
+}
+
+// The Yes and No buttons of a message box as Qt labels them now.
+QStringList YesNoTexts() {
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  return {box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text()};
 }
 
 QStringList GroupTitles(QWidget& dialog) {
@@ -87,6 +97,17 @@ TEST_F(WindowLanguage, EnglishReachesMenusDialogsAndBoxesAndCzechComesBackAsWrit
   ASSERT_FALSE(messages.asked.empty());
   EXPECT_EQ(messages.asked.back().text, "Invalid board size");
 
+  // The game's own boxes and notes: a seat disqualified.
+  CGameView& view = *frame.GameView();
+  ASSERT_TRUE(view.StartSeries(std::make_unique<CHumanPlayer>("Alena"), std::make_unique<CHumanPlayer>("Bohous"),
+                               NewGameSettings{}));
+  messages.answer = [](const MessageRequest&) { return MsgResult::No; };
+  view.Disqualify();
+  EXPECT_EQ(messages.asked.back().text, "Player X was disqualified. O won. Do you want to play another game?");
+  EXPECT_EQ(messages.asked.back().caption, "Error");
+  EXPECT_EQ(frame.StatusText(), "Player X (Alena) disqualified: no answer");
+  EXPECT_EQ(YesNoTexts(), (QStringList{"&Yes", "&No"}));
+
   // The next run starts in English.
   EXPECT_EQ(RememberedLanguage(), Language::English);
 
@@ -99,6 +120,13 @@ TEST_F(WindowLanguage, EnglishReachesMenusDialogsAndBoxesAndCzechComesBackAsWrit
   EXPECT_FALSE(frame.GameView()->StartNewGame(bad));
   EXPECT_EQ(messages.asked.back().text, "Neplatna velikost hraciho pole");
   EXPECT_EQ(RememberedLanguage(), Language::Czech);
+  ASSERT_TRUE(view.StartSeries(std::make_unique<CHumanPlayer>("Alena"), std::make_unique<CHumanPlayer>("Bohous"),
+                               NewGameSettings{}));
+  view.Disqualify();
+  EXPECT_EQ(messages.asked.back().text, "Hrac X byl diskvalifikovan.O vyhral chcete hrat dalsi hru ?");
+  EXPECT_EQ(frame.StatusText(), QStringLiteral("Hráč X (Alena) diskvalifikován: žádná odpověď"));
+  // Qt's own buttons stay as they always were in the Czech window.
+  EXPECT_EQ(YesNoTexts(), (QStringList{"&Yes", "&No"}));
 }
 
 }  // namespace
