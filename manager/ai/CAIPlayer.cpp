@@ -17,7 +17,10 @@
 
 namespace {
 
-constexpr const char* kErrorCaption = "cbyba";
+// The boxes' texts and the details below are Czech as the window has always shown them;
+// they are marked (context "SeatFailure") so that the window shows them in the language
+// chosen.
+constexpr const char* kErrorCaption = QT_TRANSLATE_NOOP("SeatFailure", "cbyba");
 
 // Why an exchange file could not be used, for people.
 std::string FileProblem(const char* file, int error) {
@@ -87,12 +90,12 @@ void CAIPlayer::StartTurn(const CBoard& board, int side, const TurnLimits& limit
   if (!(binary ? WriteBoardBinary(board, boardPath.c_str())
                : WriteBoardText(board, boardPath.c_str()))) {
     PostFailure(Failure(SeatFault::FileError, FileProblem(boardFile, errno),
-                        "Chyba pri pristupu na disk"));
+                        QT_TRANSLATE_NOOP("SeatFailure", "Chyba pri pristupu na disk")));
     return;
   }
   if (!binary && !WriteSideRequest(side, FilePath(TAH_FILE).c_str())) {
     PostFailure(Failure(SeatFault::FileError, FileProblem(TAH_FILE, errno),
-                        "Nemuzu otevrit soubor tah.dat", kErrorCaption));
+                        QT_TRANSLATE_NOOP("SeatFailure", "Nemuzu otevrit soubor tah.dat"), kErrorCaption));
     return;
   }
 
@@ -144,7 +147,7 @@ void CAIPlayer::OnFailedToStart() {
                                   ? std::string(AIProgramFolder(m_nInterface)) + '/' + m_program
                                   : m_programPath;
   PostFailure(Failure(SeatFault::CannotStart, program + ": " + why,
-                      "Nemuzu spustit soubor s ai", kErrorCaption));
+                      QT_TRANSLATE_NOOP("SeatFailure", "Nemuzu spustit soubor s ai"), kErrorCaption));
 }
 
 void CAIPlayer::OnFinished() {
@@ -180,20 +183,23 @@ void CAIPlayer::ReadAnswer(bool crashed, const SeatFailure& crash) {
     if (result == AnswerResult::Move) return PostMove(x, y);
     if (result == AnswerResult::CannotOpen)
       return unanswered(Failure(SeatFault::FileError, FileProblem(POLE_FILE, errno),
-                                "Nemuzu otevrit pole.dat", "Chyba"));
+                                QT_TRANSLATE_NOOP("SeatFailure", "Nemuzu otevrit pole.dat"),
+                                QT_TRANSLATE_NOOP("SeatFailure", "Chyba")));
     // A board without a new stone fails the seat without a message of its own.
-    return unanswered(Failure(SeatFault::NoAnswer, "pole.dat bez nového kamene"));
+    return unanswered(
+        Failure(SeatFault::NoAnswer, QT_TRANSLATE_NOOP("SeatFailure", "pole.dat bez nového kamene")));
   }
   const std::string answerPath = FilePath(TAH_FILE);
   const AnswerResult result = ReadTextAnswer(answerPath.c_str(), &x, &y);
   if (result == AnswerResult::Move) return PostMove(x, y);
   if (result == AnswerResult::CannotOpen)
     return unanswered(Failure(SeatFault::FileError, FileProblem(TAH_FILE, errno),
-                              "Nemuzu otevrit soubor tah.dat", kErrorCaption));
+                              QT_TRANSLATE_NOOP("SeatFailure", "Nemuzu otevrit soubor tah.dat"), kErrorCaption));
   // The request byte alone, or nothing at all: the program named no square.
   std::error_code error;
   const bool silent = std::filesystem::file_size(answerPath, error) <= 1 || error;
   unanswered(Failure(silent ? SeatFault::NoAnswer : SeatFault::Unreadable,
-                     silent ? "tah.dat bez odpovědi" : "tah.dat nelze přečíst jako tah",
-                     "Chyba pri cteni tah.dat", kErrorCaption));
+                     silent ? QT_TRANSLATE_NOOP("SeatFailure", "tah.dat bez odpovědi")
+                            : QT_TRANSLATE_NOOP("SeatFailure", "tah.dat nelze přečíst jako tah"),
+                     QT_TRANSLATE_NOOP("SeatFailure", "Chyba pri cteni tah.dat"), kErrorCaption));
 }

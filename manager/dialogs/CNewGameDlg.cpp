@@ -3,6 +3,8 @@
 // it keeps between runs.
 #include "dialogs/CNewGameDlg.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <climits>
 #include <utility>
@@ -52,12 +54,15 @@ const QString kGamesKey = QStringLiteral("NewGame/games");
 constexpr int kMaxKeptText = 255;
 
 constexpr const char* kTwoPeersRefused =
-    "Oba hraci nemohou byt sitovi,jeden musi hrat na tomto pocitaci";
+    QT_TRANSLATE_NOOP("CNewGameDlg", "Oba hraci nemohou byt sitovi,jeden musi hrat na tomto pocitaci");
+
+QString Tr(const char* text) { return QCoreApplication::translate("CNewGameDlg", text); }
 
 // Both seats' kind groups share their texts and row offsets.
 void AddKindRadios(QWidget* dialog, QButtonGroup* group, int firstId, int x) {
-  const QString texts[] = {QStringLiteral("Člověk"), QStringLiteral("Počítač"),
-                           QStringLiteral("AI"), QStringLiteral("Síťový hráč")};
+  const QString texts[] = {Tr(QT_TRANSLATE_NOOP("CNewGameDlg", "Člověk")),
+                           Tr(QT_TRANSLATE_NOOP("CNewGameDlg", "Počítač")), Tr(QT_TRANSLATE_NOOP("CNewGameDlg", "AI")),
+                           Tr(QT_TRANSLATE_NOOP("CNewGameDlg", "Síťový hráč"))};
   const int rows[] = {17, 30, 41, 54};
   for (int i = 0; i < 4; ++i) AddRadio(dialog, group, i, firstId + i, texts[i], {x, rows[i], 56, 10});
 }
@@ -94,7 +99,7 @@ QByteArray ListedProgram(const QComboBox* list) {
 }  // namespace
 
 CNewGameDlg::CNewGameDlg(QWidget* parent) : CDataDialog(parent) {
-  setWindowTitle(QStringLiteral("Nová hra"));
+  setWindowTitle(tr("Nová hra"));
   setFixedSize(DialogUnitsX(239), DialogUnitsY(212));
   m_kind1 = new QButtonGroup(this);
   m_kind2 = new QButtonGroup(this);
@@ -102,35 +107,35 @@ CNewGameDlg::CNewGameDlg(QWidget* parent) : CDataDialog(parent) {
   m_startsRule = new QButtonGroup(this);
 
   // Controls in the order of the resource, which is also the tab order.
-  AddGroupBox(this, QStringLiteral("Hráč 1"), {7, 7, 68, 65});
+  AddGroupBox(this, tr("Hráč 1"), {7, 7, 68, 65});
   AddKindRadios(this, m_kind1, IDC_KIND1_HUMAN, 15);
-  AddLabel(this, QStringLiteral("Jméno:"), 7, 75);
+  AddLabel(this, tr("Jméno:"), 7, 75);
   m_name1 = AddEdit(this, IDC_NAME1, {7, 84, 68, 12});
-  AddLabel(this, QStringLiteral("AI:"), 7, 98);
+  AddLabel(this, tr("AI:"), 7, 98);
   m_listAI1 = AddDropList(this, IDC_LIST_AI1, {7, 107, 68, 60});
-  AddLabel(this, QStringLiteral("IP adresa serveru"), 7, 123);
+  AddLabel(this, tr("IP adresa serveru"), 7, 123);
   m_serverAddress = AddEdit(this, IDC_SERVER_ADDRESS, {7, 133, 68, 12});
   AddRadio(this, m_serverClient, kServer, IDC_SERVER, QStringLiteral("Server"), {7, 151, 60, 10});
   AddRadio(this, m_serverClient, kClient, IDC_CLIENT, QStringLiteral("Client"), {7, 161, 60, 10});
-  AddGroupBox(this, QStringLiteral("Hráč 2"), {95, 7, 67, 65});
+  AddGroupBox(this, tr("Hráč 2"), {95, 7, 67, 65});
   AddKindRadios(this, m_kind2, IDC_KIND2_HUMAN, 103);
-  AddLabel(this, QStringLiteral("Jméno:"), 94, 75);
+  AddLabel(this, tr("Jméno:"), 94, 75);
   m_name2 = AddEdit(this, IDC_NAME2, {94, 84, 68, 12});
-  AddLabel(this, QStringLiteral("AI:"), 94, 98);
+  AddLabel(this, tr("AI:"), 94, 98);
   m_listAI2 = AddDropList(this, IDC_LIST_AI2, {94, 107, 68, 65});
   QPushButton* ok = AddButton(this, IDOK, QStringLiteral("OK"), {182, 7, 50, 14});
-  QPushButton* cancel = AddButton(this, IDCANCEL, QStringLiteral("Zrušit"), {182, 26, 50, 14});
-  QPushButton* settings = AddButton(this, IDC_SETTINGS, QStringLiteral("Nastaveni"), {173, 107, 50, 14});
-  AddLabel(this, QStringLiteral("Velikost pole:"), 7, 175);
+  QPushButton* cancel = AddButton(this, IDCANCEL, tr("Zrušit"), {182, 26, 50, 14});
+  QPushButton* settings = AddButton(this, IDC_SETTINGS, tr("Nastaveni"), {173, 107, 50, 14});
+  AddLabel(this, tr("Velikost pole:"), 7, 175);
   m_width = AddSizeEdit(this, IDC_WIDTH, 7);
   AddLabel(this, QStringLiteral("x"), 28, 188);
   m_height = AddSizeEdit(this, IDC_HEIGHT, 37);
-  AddLabel(this, QStringLiteral("polí"), 57, 187);
-  const QString rules[] = {QStringLiteral("Začína první hráč"), QStringLiteral("Hráči se střídají"),
-                           QStringLiteral("Začíná ten kdo prohrál"), QStringLiteral("Začíná nahodný hráč")};
+  AddLabel(this, tr("polí"), 57, 187);
+  const QString rules[] = {tr("Začína první hráč"), tr("Hráči se střídají"), tr("Začíná ten kdo prohrál"),
+                           tr("Začíná nahodný hráč")};
   for (int i = 0; i < 4; ++i)
     AddRadio(this, m_startsRule, i, IDC_STARTS_FIRST + i, rules[i], {96, 153 + 11 * i, 110, 10});
-  AddLabel(this, QStringLiteral("Počet her:"), 173, 127);
+  AddLabel(this, tr("Počet her:"), 173, 127);
   m_games = AddEdit(this, IDC_GAMES, {173, 137, 30, 12});
 
   m_name1->setMaxLength(kMaxNameLength);
@@ -239,12 +244,12 @@ bool CNewGameDlg::OkAllowed() {
                        m_nHeight < ENGINE_BOARD_MIN || m_nHeight > ENGINE_BOARD_MAX;
   const bool engineSeat = m_nKind1 == PLAYER_AI || m_nKind2 == PLAYER_AI;
   if (AIBoardSizeChosen(m_nAIInterface) && engineSeat && sizeOut) {
-    ShowMessage("Neplatna velikost hraciho pole");
+    ShowMessage(tr("Neplatna velikost hraciho pole").toStdString());
     return false;
   }
   // Any seat of this manager can play a peer; two peers need a seat here.
   if (m_nKind1 == PLAYER_NETWORK && m_nKind2 == PLAYER_NETWORK) {
-    ShowMessage(kTwoPeersRefused);
+    ShowMessage(Tr(kTwoPeersRefused).toStdString());
     return false;
   }
   return true;

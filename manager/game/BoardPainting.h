@@ -16,8 +16,9 @@ void PaintGrid(QPainter& painter, const BoardGeometry& g, const QRect& area);
 void PaintStone(QPainter& painter, const BoardGeometry& g, int x, int y, int side);
 // The last stone's mark: a dot in the other side's colour in the middle of the stone.
 void PaintLastMark(QPainter& painter, const BoardGeometry& g, int x, int y, int side);
-// The stone's move number on a white patch, black, or in the other side's colour on
-// the last stone (which then needs no dot).
+// The stone with its move number: the number in white on a disc of the stone's colour
+// inside its cross or ring, shrunk to fit three digits; the last stone's disc is edged
+// in the other side's colour (it then needs no dot).
 void PaintMoveNumber(QPainter& painter, const BoardGeometry& g, const MoveRecord& move, bool last);
 // The inside of square (x, y) filled with `colour`.
 void PaintSquareFill(QPainter& painter, const BoardGeometry& g, int x, int y, const QColor& colour);

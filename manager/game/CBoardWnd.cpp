@@ -38,6 +38,20 @@ void CBoardWnd::RepaintSquare(const std::optional<Square>& square) {
 
 void CBoardWnd::RedrawNow() {
   m_framed.reset();
+  m_shownStones.reset();
+  repaint();
+}
+
+int CBoardWnd::ShownStoneCount() const {
+  const int stones = m_board.StoneCount();
+  return m_shownStones ? std::min(*m_shownStones, stones) : stones;
+}
+
+void CBoardWnd::ShowStones(int count) {
+  const std::optional<int> shown =
+      count >= m_board.StoneCount() ? std::nullopt : std::optional<int>(std::max(0, count));
+  if (shown == m_shownStones) return;
+  m_shownStones = shown;
   repaint();
   emit BoardChanged();
 }
@@ -111,18 +125,22 @@ void CBoardWnd::paintEvent(QPaintEvent* event) {
   if (m_bHighlight && m_hovered && inArea(m_hovered->x, m_hovered->y) &&
       m_board.GetCell(m_hovered->x, m_hovered->y) == CELL_EMPTY)
     PaintSquareFill(painter, g, m_hovered->x, m_hovered->y, kHighlight);
-  for (int x = firstColumn; x <= lastColumn; ++x)
-    for (int y = firstRow; y <= lastRow; ++y) PaintStone(painter, g, x, y, m_board.GetCell(x, y));
-
+  // The stones of the position shown, each in its square; with the numbers each is
+  // drawn with its number, around its disc.
   const std::vector<MoveRecord>& moves = m_board.Moves();
-  if (m_bNumbers) {
-    for (const MoveRecord& move : moves)
-      if (inArea(move.x, move.y)) PaintMoveNumber(painter, g, move, &move == &moves.back());
-  } else if (!moves.empty() && inArea(moves.back().x, moves.back().y)) {
-    PaintLastMark(painter, g, moves.back().x, moves.back().y, moves.back().side);
+  const auto shown = moves.begin() + ShownStoneCount();
+  for (auto move = moves.begin(); move != shown; ++move) {
+    if (!inArea(move->x, move->y)) continue;
+    if (m_bNumbers)
+      PaintMoveNumber(painter, g, *move, move + 1 == shown);
+    else
+      PaintStone(painter, g, move->x, move->y, move->side);
   }
+  if (!m_bNumbers && shown != moves.begin() && inArea(shown[-1].x, shown[-1].y))
+    PaintLastMark(painter, g, shown[-1].x, shown[-1].y, shown[-1].side);
 
-  if (m_framed) PaintFiveFrame(painter, g, *m_framed);
+  // A five is framed in the final position only.
+  if (m_framed && !ShowsEarlierPosition()) PaintFiveFrame(painter, g, *m_framed);
 }
 
 void CBoardWnd::SendStatusText(const char* text) {

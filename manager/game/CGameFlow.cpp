@@ -7,10 +7,15 @@
 #include "game/GameNotes.h"
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
+
 #include <climits>
 #include <cstdlib>
 
 namespace {
+
+// A text of the flow's boxes in the window's language.
+std::string Tr(const char* text) { return QCoreApplication::translate("CGameFlow", text).toStdString(); }
 
 // Marks a box of the flow as open for as long as it lives.
 class AskingScope {
@@ -119,13 +124,21 @@ void CGameFlow::MovePlayed(const MoveRecord& move, int) {
 }
 
 void CGameFlow::BoardFull(int moverSide) {
-  AskingScope asking(m_bAsking);
-  ShowMessage(moverSide == SIDE_O ? "Hraci pole je plne.Restart" : "Hraci pole je plneno.Restart");
+  const std::string text = moverSide == SIDE_O ? Tr(QT_TRANSLATE_NOOP("CGameFlow", "Hraci pole je plne.Restart"))
+                                               : Tr(QT_TRANSLATE_NOOP("CGameFlow", "Hraci pole je plneno.Restart"));
+  {
+    AskingScope asking(m_bAsking);
+    ShowMessage(text);
+  }
+  // The log shows where the full board ended.
+  m_view.ShowGameNote(text);
 }
 
+// The full board starts again as a game of its own: an empty board and move list.
 void CGameFlow::BoardCleared() {
   m_hints.clear();
   m_view.RedrawBoard();
+  m_view.ClearMoveList();
 }
 
 void CGameFlow::TurnPassed() {
@@ -141,13 +154,15 @@ void CGameFlow::GameEnded(const GameResult& result) {
     m_view.ShowGameNote(DisqualificationNote(side, loser->GetName(), *result.failure));
     if (!result.failure->boxText.empty()) {
       AskingScope asking(m_bAsking);
-      ShowMessage(result.failure->boxText, result.failure->boxCaption);
+      // The seat's box texts are marked for translation where the seat makes them.
+      ShowMessage(QCoreApplication::translate("SeatFailure", result.failure->boxText.c_str()).toStdString(),
+                  QCoreApplication::translate("SeatFailure", result.failure->boxCaption.c_str()).toStdString());
     }
     m_view.PaintStatusPanel();
-    const char* question = side == SIDE_X
-                               ? "Hrac X byl diskvalifikovan.O vyhral chcete hrat dalsi hru ?"
-                               : "Hrac O byl diskvalifikovan.X vyhral chcete hrat dalsi hru ?";
-    if (!PlayOn(question, "Chyba")) return;
+    const std::string question =
+        side == SIDE_X ? Tr(QT_TRANSLATE_NOOP("CGameFlow", "Hrac X byl diskvalifikovan.O vyhral chcete hrat dalsi hru ?"))
+                       : Tr(QT_TRANSLATE_NOOP("CGameFlow", "Hrac O byl diskvalifikovan.X vyhral chcete hrat dalsi hru ?"));
+    if (!PlayOn(question, Tr(QT_TRANSLATE_NOOP("CGameFlow", "Chyba")))) return;
     m_referee.ResetClocks();
     StartGameWith(ChooseStarter(loser));
     return;
@@ -156,8 +171,9 @@ void CGameFlow::GameEnded(const GameResult& result) {
   // here ends drawn).
   if (result.five) m_view.FrameFive(*result.five);
   m_view.PaintStatusPanel();
-  const char* question = winnerSide == SIDE_X ? "X vyhral .Chcete hrat dalsi hru ?"
-                                              : "O vyhral. Chcete hrat dalsi hru ?";
+  const std::string question = winnerSide == SIDE_X
+                                   ? Tr(QT_TRANSLATE_NOOP("CGameFlow", "X vyhral .Chcete hrat dalsi hru ?"))
+                                   : Tr(QT_TRANSLATE_NOOP("CGameFlow", "O vyhral. Chcete hrat dalsi hru ?"));
   if (PlayOn(question, "")) StartGameWith(ChooseStarter(loser));
 }
 
@@ -167,7 +183,7 @@ void CGameFlow::SeatMessage(int side, const std::string& text) {
 
 void CGameFlow::SeatRenamed(int) { m_view.PaintStatusPanel(); }
 
-bool CGameFlow::PlayOn(const char* question, const char* caption) {
+bool CGameFlow::PlayOn(const std::string& question, const std::string& caption) {
   ++m_nGamesPlayed;
   bool playOn = false;
   if (m_nGames > 0) {

@@ -132,7 +132,7 @@ class CGameFlow : private IRefereeEvents {
 
   CPlayer* SeatOfSide(int side) const { return side == SIDE_O ? m_pSecond.get() : m_pFirst.get(); }
   // After a game's result: true when the next game is to start (asked, or counted).
-  bool PlayOn(const char* question, const char* caption);
+  bool PlayOn(const std::string& question, const std::string& caption);
   CPlayer* ChooseStarter(CPlayer* loser) const;
   void StartGameWith(CPlayer* starter);
   void ApplySettings();

@@ -40,6 +40,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       line.help = true;
       continue;
     }
+    // One argument that is no option: a game record file to show at start.
+    if (!option.starts_with('-') && line.recordFile.empty() && !options && !seat1 && !seat2) {
+      line.recordFile = option;
+      continue;
+    }
     if (option != "--seat1" && option != "--seat2" && option != "--games" &&
         option != "--time-limit" && option != "--board") {
       result.error = "unknown argument '" + arguments[i] + "' (see --help)";
@@ -75,6 +80,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   if (line.help) return result;
+  if (!line.recordFile.empty() && (seat1 || seat2 || options)) {
+    result.error = "a game record file opens without --seat1, --seat2 and their options";
+    return result;
+  }
   if (seat1 != seat2 || (options && !seat1)) {
     result.error = "a series needs both --seat1 and --seat2";
     return result;
@@ -117,9 +126,11 @@ NewGameSettings SettingsFor(const CommandLine& line) {
 
 std::string CommandLineHelp() {
   return "Usage: tolvarine [--seat1 SEAT --seat2 SEAT [--games N] [--time-limit S] [--board N]]\n"
+         "       tolvarine FILE\n"
          "\n"
          "Without arguments the window opens with no game; with the two seats it opens and\n"
          "starts the series at once, as the New game dialog would (its defaults for the rest).\n"
+         "With FILE it opens and shows that game record file, as \"Otevřít partii…\" would.\n"
          "\n"
          "SEAT is one of\n"
          "  person[:NAME]     a person at the mouse (default name Hráč1 / Hráč2)\n"

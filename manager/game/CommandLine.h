@@ -1,5 +1,6 @@
 // The command line of tolvarine: a series started at once from the given seats
-// (`--seat1 SEAT --seat2 SEAT [--games N] [--time-limit S] [--board N]`), or --help.
+// (`--seat1 SEAT --seat2 SEAT [--games N] [--time-limit S] [--board N]`), a game
+// record file shown at start (`tolvarine FILE`, as a file manager starts it), or --help.
 // Parsed and checked before any window exists; no Qt here.
 #pragma once
 
@@ -16,6 +17,7 @@ struct CommandLine {
   int games = 0;                      // 0: ask after every game
   int timeLimit = NO_TIME_LIMIT;      // seconds of an AI program's move
   int board = 0;                      // 0: the default of the seats' kinds
+  std::string recordFile;  // a game record file shown at start (tolvarine FILE)
 };
 
 struct CommandLineResult {

@@ -1,6 +1,7 @@
 // The texts the game flow writes into the status bar and the log beside its boxes: why
 // a seat was disqualified, an engine's message, the score at the end of a counted
-// series. UTF-8, no Qt.
+// series. UTF-8, in the window's language (Czech as written, or the English
+// translation).
 #pragma once
 
 #include "core/CPlayer.h"
@@ -8,7 +9,7 @@
 #include <string>
 
 // "Hráč X (mirdo) diskvalifikován: vypršel časový limit (limit 20 s)": the failure's
-// fields in Czech, an engine's own words quoted as they came.
+// fields in the window's language, an engine's own words quoted as they came.
 std::string DisqualificationNote(int side, const std::string& name, const SeatFailure& failure);
 // "vypršel časový limit (limit 20 s)", "chyba enginu: „text“": the failure alone, as the
 // disqualification note and the analysis panel say it.

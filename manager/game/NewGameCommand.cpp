@@ -26,5 +26,6 @@ std::optional<NewGameSettings> CGameView::AskNewGameSettings() {
 void CGameView::OnNewGame() {
   // Even a cancelled dialog ends the sending of local moves to a peer.
   m_bNetworkGame = false;
+  OfferToSave();
   if (const std::optional<NewGameSettings> chosen = AskNewGameSettings()) StartNewGame(*chosen);
 }

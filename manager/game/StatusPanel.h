@@ -45,4 +45,7 @@ inline constexpr int BOARD_AREA = LEFT - 5;
 inline constexpr int BOARD_GAP = 8;
 // The move list grows down to this far above the window's bottom.
 inline constexpr int MOVE_LIST_BOTTOM_GAP = 30;
+// It grows right too, to this far from the window's right edge and at most this wide.
+inline constexpr int MOVE_LIST_RIGHT_GAP = 10;
+inline constexpr int MOVE_LIST_MAX_WIDTH = 260;
 }  // namespace panel

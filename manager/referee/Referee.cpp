@@ -52,6 +52,9 @@ void Referee::NextGame(int starterSide) {
   m_gameUsedMs[0] = m_gameUsedMs[1] = 0;
   for (CPlayer* seat : m_seats) seat->NewGame();
   m_toMove = m_starter = starterSide;
+  // The starter's clock runs from 0 (it was stopped when the last game ended); the
+  // other's stays as it stood.
+  Record(starterSide).clock.Reset();
   Record(starterSide).clock.Start();
   ZeroAverages();
 }
@@ -229,6 +232,8 @@ void Referee::EndGame(int winnerSide, GameReason reason, std::optional<SeatFailu
   m_watchdog.stop();
   m_thinking = nullptr;
   m_ended = true;
+  // Only the clock of the side to move runs; no clock runs while the game stands ended.
+  Record(m_toMove).clock.Stop();
   m_result = GameResult{winnerSide, reason, std::move(failure), five};
   if (winnerSide == 0)
     ++m_draws;

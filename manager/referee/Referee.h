@@ -68,8 +68,9 @@ class IRefereeEvents {
   virtual void BoardCleared() {}
   // The mover's clock stopped and the other seat is to move (its turn starts next).
   virtual void TurnPassed() {}
-  // The game has ended; the score already counts it. The consumer decides what follows
-  // (NextGame and StartTurn, or EndSeries), from inside this call or later.
+  // The game has ended; the score already counts it and both clocks stand still. The
+  // consumer decides what follows (NextGame and StartTurn, or EndSeries), from inside
+  // this call or later.
   virtual void GameEnded(const GameResult& result) = 0;
   // A line a seat's program wants shown; a seat took another name.
   virtual void SeatMessage(int /*side*/, const std::string& /*text*/) {}

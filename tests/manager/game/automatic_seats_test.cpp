@@ -126,8 +126,8 @@ TEST_F(AutomaticSeatsTest, FullBoardRestartsInAChainDoNotGrowTheStack) {
   EXPECT_LT(std::max(a->highestStack, b->highestStack) - std::min(a->lowestStack, b->lowestStack),
             4096u);
   EXPECT_EQ(PanelTextAt(view, 450, 195), "0 : 0");
-  // The list keeps every line over the restarts.
-  EXPECT_EQ(view.MoveList().count(), kFills * 20 * 20);
+  // Each restart began the list anew: it holds the last board's lines.
+  EXPECT_EQ(view.MoveList().count(), 20 * 20);
 }
 
 TEST_F(AutomaticSeatsTest, FailedFirstSeatIsDisqualifiedAndTheRuleNamesTheNextStarter) {

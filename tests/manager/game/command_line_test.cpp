@@ -43,7 +43,10 @@ TEST(CommandLine, GoodAndBadLines) {
       {{"--seat1", "person", "--seat2", "person", "--board", "101"}, "a board size from 5 to 100"},
       {{"--seat1", "person", "--seat2", "person", "--time-limit", "-1"}, "--time-limit '-1'"},
       {{"-platform", "offscreen"}, "unknown argument '-platform'"},
-      {{"seat1"}, "unknown argument 'seat1'"},
+      {{"partie.txt"}, ""},
+      {{"a.txt", "b.txt"}, "unknown argument 'b.txt'"},
+      {{"partie.txt", "--seat1", "person", "--seat2", "person"}, "opens without --seat1"},
+      {{"--seat1", "person", "--seat2", "person", "partie.txt"}, "unknown argument 'partie.txt'"},
   };
   for (const LineCase& c : cases) {
     std::string line;
@@ -55,6 +58,13 @@ TEST(CommandLine, GoodAndBadLines) {
     else
       EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
   }
+}
+
+TEST(CommandLine, AFileAloneIsAGameRecordToShow) {
+  const CommandLineResult result = ParseCommandLine({"partie.txt"});
+  EXPECT_EQ(result.error, "");
+  EXPECT_EQ(result.line.recordFile, "partie.txt");
+  EXPECT_FALSE(result.line.series);
 }
 
 TEST(CommandLine, SeatsAndValuesOfAGoodLine) {
