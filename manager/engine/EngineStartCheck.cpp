@@ -8,12 +8,13 @@
 #include "engine/EngineCommands.h"
 #include "engine/EngineSession.h"
 
-bool CheckEngineStarts(const QString& path, int width, int height, int rule, int waitMs,
-                       std::string* error) {
+bool CheckEngineStarts(const QString& path, int width, int height, int rule,
+                       bool allowRuleMismatch, int waitMs, std::string* error) {
   QEventLoop loop;
   bool over = false;
   bool started = false;
   bool ruleAsked = false;
+  std::string ruleMessage;  // a MESSAGE the engine said to INFO rule
   std::string failure;
   const auto finish = [&](bool ok, std::string reason) {
     if (over) return;
@@ -24,7 +25,6 @@ bool CheckEngineStarts(const QString& path, int width, int height, int rule, int
   };
   const std::string command = StartCommand(width, height);
   const std::string commandWord = command.substr(0, command.find(' '));
-  const std::string ruleCommand = RuleInfo(rule).substr(0, RuleInfo(rule).size() - 1);
   // Its standard error is dropped: the check keeps no files.
   EngineSession session(
       "", {[&](const std::string& line) {
@@ -32,7 +32,11 @@ bool CheckEngineStarts(const QString& path, int width, int height, int rule, int
              if (ruleAsked) {
                // INFO has no answer: the first line is ABOUT's, unless the rule was refused.
                if (word == "ERROR")
-                 finish(false, ruleCommand + " answered with ERROR: " + ErrorText(line));
+                 finish(false, RuleAnswered(rule, "ERROR") + ": " + ErrorText(line));
+               else if (!ruleMessage.empty() && !allowRuleMismatch)
+                 finish(false, RuleAnswered(rule, "MESSAGE") + " \"" + ruleMessage +
+                                   "\": it plays by a rule of its own (--allow-rule-mismatch "
+                                   "lets it play anyway)");
                else
                  finish(true, "");
              } else if (word == "OK") {
@@ -51,7 +55,9 @@ bool CheckEngineStarts(const QString& path, int width, int height, int rule, int
              return true;
            },
            [&](const SeatFailure& failure) { finish(false, FailureInEnglish(failure)); },
-           [](const std::string&) {}});
+           [&](const std::string& text) {
+             if (ruleAsked && ruleMessage.empty()) ruleMessage = text;
+           }});
   session.Launch(path);
   // A start that failed at once may already have been reported.
   if (!over) session.Ask(command, waitMs);

@@ -11,9 +11,11 @@
 // Starts the engine at path, sends START (or RECTSTART) for a width x height board and
 // waits at most waitMs for OK, in an event loop of its own. For a rule other than five
 // or more (the protocol's INFO rule code, not 0) it then sends INFO rule and ABOUT and
-// waits as long for the ABOUT answer: an ERROR before it refuses the rule. False with
-// the reason when the engine cannot start, answers anything but OK, refuses the rule,
-// or does not answer in time. The engine and every process it started are ended before
-// this returns.
-bool CheckEngineStarts(const QString& path, int width, int height, int rule, int waitMs,
-                       std::string* error);
+// waits as long for the ABOUT answer: an ERROR before it refuses the rule, and a MESSAGE
+// before it says the engine plays on by a rule of its own (INFO has no answer, so an
+// engine that plays the rule says nothing), which refuses it too unless
+// allowRuleMismatch. False with the reason when the engine cannot start, answers
+// anything but OK, refuses the rule or plays another, or does not answer in time. The
+// engine and every process it started are ended before this returns.
+bool CheckEngineStarts(const QString& path, int width, int height, int rule,
+                       bool allowRuleMismatch, int waitMs, std::string* error);

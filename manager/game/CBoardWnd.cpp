@@ -89,6 +89,14 @@ void CBoardWnd::FrameFive(const FiveSquares& five) {
   for (const Square& s : five) RepaintSquare(s);
 }
 
+void CBoardWnd::SetForbiddenMarks(std::vector<Square> squares) {
+  if (squares == m_forbidden) return;
+  // Queued, not painted at once: the marks of a whole position come and go together.
+  for (const Square& square : m_forbidden) update(SquareRect(square));
+  m_forbidden = std::move(squares);
+  for (const Square& square : m_forbidden) update(SquareRect(square));
+}
+
 void CBoardWnd::paintEvent(QPaintEvent* event) {
   const BoardGeometry g = Geometry();
   QPainter painter(this);
@@ -110,6 +118,9 @@ void CBoardWnd::paintEvent(QPaintEvent* event) {
     PaintSquareFill(painter, g, m_hovered->x, m_hovered->y, kHighlight);
   for (int x = firstColumn; x <= lastColumn; ++x)
     for (int y = firstRow; y <= lastRow; ++y) PaintStone(painter, g, x, y, m_board.GetCell(x, y));
+  for (const Square& square : m_forbidden)
+    if (inArea(square.x, square.y) && m_board.GetCell(square.x, square.y) == CELL_EMPTY)
+      PaintForbiddenMark(painter, g, square.x, square.y);
 
   const std::vector<MoveRecord>& moves = m_board.Moves();
   if (m_bNumbers) {

@@ -1,5 +1,6 @@
 // The command line of tolvarine: a series started at once from the given seats
-// (`--seat1 SEAT --seat2 SEAT [--games N] [--time-limit S] [--board N]`), or --help.
+// (`--seat1 SEAT --seat2 SEAT [--games N] [--time-limit S] [--board N] [--rule RULE]
+// [--allow-rule-mismatch]`), or --help.
 // Parsed and checked before any window exists; no Qt here.
 #pragma once
 
@@ -15,7 +16,9 @@ struct CommandLine {
   SeatChoice seat2;
   int games = 0;                      // 0: ask after every game
   int timeLimit = NO_TIME_LIMIT;      // seconds of an AI program's move
-  int board = 0;                      // 0: the default of the seats' kinds
+  int board = 0;                      // 0: the default of the seats' kinds and the rule
+  RuleKind rule = RuleKind::Freestyle;
+  bool allowRuleMismatch = false;     // --allow-rule-mismatch
 };
 
 struct CommandLineResult {

@@ -19,6 +19,7 @@ const char* FaultText(SeatFault fault) {
     case SeatFault::EngineError: return "chyba enginu";
     case SeatFault::CannotStart: return "program nelze spustit";
     case SeatFault::FileError: return "chyba výměnného souboru";
+    case SeatFault::OtherRule: return "engine nehraje pravidla této hry";
   }
   return "selhání";
 }
@@ -77,11 +78,36 @@ std::string FailureFacts(const SeatFailure& failure) {
 std::string DisqualificationNote(int side, const std::string& name, const SeatFailure& failure) {
   std::string note = std::string("Hráč ") + (side == SIDE_X ? 'X' : 'O') + " (" + name +
                      ") diskvalifikován: " + FaultText(failure.fault);
-  // An engine's ERROR text is its own sentence, quoted after the reason.
+  // An engine's ERROR text is its own sentence, quoted after the reason; so is what it
+  // said to the game's rule.
+  if (failure.fault == SeatFault::OtherRule) return note + ": „" + failure.engineText + "“";
   if (failure.fault == SeatFault::EngineError)
     return note + ": „" + (failure.engineText.empty() ? failure.detail : failure.engineText) + "“";
   const std::string facts = FailureFacts(failure);
   return facts.empty() ? note : note + " (" + facts + ")";
+}
+
+namespace {
+
+const char* FoulText(RenjuFoul foul) {
+  switch (foul) {
+    case RenjuFoul::None: break;
+    case RenjuFoul::Overline: return "šest a více v řadě";
+    case RenjuFoul::DoubleFour: return "dvojitá čtyřka";
+    case RenjuFoul::DoubleThree: return "dvojitá trojka";
+  }
+  return "zakázaný tah";
+}
+
+}  // namespace
+
+std::string FoulNote(int side, const std::string& name, RenjuFoul foul, int x, int y) {
+  return std::string("Hráč ") + (side == SIDE_X ? 'X' : 'O') + " (" + name +
+         ") prohrál zakázaným tahem " + SquareText({x, y}) + ": " + FoulText(foul);
+}
+
+std::string ForbiddenClickNote(RenjuFoul foul, int x, int y) {
+  return "Zakázaný tah " + SquareText({x, y}) + ": " + FoulText(foul);
 }
 
 std::string SeatMessageNote(const std::string& name, const std::string& text) {

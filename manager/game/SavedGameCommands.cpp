@@ -36,6 +36,7 @@ GameRecord CGameView::CurrentRecord() const {
   const CBoard& board = m_flow.Board();
   record.width = board.Width();
   record.height = board.Height();
+  record.rule = m_flow.Ref().Settings().rule;
   const CPlayer* first = m_flow.FirstSeat();
   const CPlayer* second = m_flow.SecondSeat();
   // The name the seat has now (an engine's own), and the seat as it was chosen (an
@@ -89,7 +90,7 @@ bool CGameView::OpenGameText(const std::string& text, const QString& source) {
   RecordError error;
   bool whole = ParseGameRecords(text, &records, &error, &lines);
   for (std::size_t i = 0; whole && i < records.size(); ++i)
-    whole = CheckRecordedGame(records[i], lines[i], RuleKind::Freestyle, &error);
+    whole = CheckRecordedGame(records[i], lines[i], records[i].rule, &error);
   if (!whole) {
     ShowMessage("Chybný záznam partie v " + source.toStdString() + ", řádek " +
                     std::to_string(error.line) + ": " + error.text,
@@ -178,12 +179,19 @@ bool CGameView::ContinueFromShown(const NewGameSettings& settings) {
     ShowMessage("Pokračovat odsud nelze ve hře po síti", "Chyba");
     return false;
   }
+  // The game goes on under its own rule, whatever the dialog holds.
+  NewGameSettings ruled = settings;
+  ruled.rule = m_shown->record.rule;
+  if (const char* refusal = SeatRuleRefusal(ruled)) {
+    ShowMessage(refusal, "Chyba");
+    return false;
+  }
   // BeginGames forgets the game shown: the position is taken from a copy.
   const ShownGame shown = *m_shown;
   const int stones = m_nShownStep;
   m_bNetworkGame = false;
   // The seats are made as the New game command makes them, engines picked anywhere
   // included.
-  ReplaceSeats(settings);
-  return BeginGames(settings, &shown, stones);
+  ReplaceSeats(ruled);
+  return BeginGames(ruled, &shown, stones);
 }

@@ -148,7 +148,7 @@ int Match(const MatchOptions& options) {
   ::sigaction(SIGINT, &action, nullptr);
   ::sigaction(SIGTERM, &action, nullptr);
   for (int p = 0; p < 2; ++p) {
-    if (!CheckPlayerCanStart(options.players[p], options.boardSize, options.turnMs, &error)) {
+    if (!CheckPlayerCanStart(options.players[p], options, &error)) {
       return Fail("player " + std::to_string(p + 1) + " (" + options.players[p].text +
                   "): " + error);
     }

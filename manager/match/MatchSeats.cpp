@@ -16,17 +16,19 @@ constexpr const char* kEngineLogName = "/engine.stderr.log";
 
 }  // namespace
 
-std::unique_ptr<CPlayer> MakeMatchSeat(const MatchPlayer& player, const std::string& folder,
-                                       std::string* error) {
+std::unique_ptr<CPlayer> MakeMatchSeat(const MatchPlayer& player, const MatchOptions& options,
+                                       const std::string& folder, std::string* error) {
   SeatSetup setup;
   setup.name = player.name;
   setup.folder = folder;
   setup.engineLog = folder + kEngineLogName;
   setup.gameType = 1;  // the opponent is never a person
+  setup.rule = options.rule;
+  setup.allowRuleMismatch = options.allowRuleMismatch;
   return MakeSeat(player.seat, setup, error);
 }
 
-bool CheckPlayerCanStart(const MatchPlayer& player, int boardSize, int turnMs,
+bool CheckPlayerCanStart(const MatchPlayer& player, const MatchOptions& options,
                          std::string* error) {
   const std::string problem = SeatProgramProblem(player.seat);
   if (!problem.empty()) {
@@ -36,7 +38,9 @@ bool CheckPlayerCanStart(const MatchPlayer& player, int boardSize, int turnMs,
   if (player.seat.kind == SeatKind::Engine) {
     const QString path = QFile::decodeName(QByteArray::fromStdString(SeatProgramFullPath(player.seat)));
     std::string reason;
-    if (CheckEngineStarts(path, boardSize, boardSize, 0, EngineSeat::kStartMs + turnMs, &reason)) {
+    if (CheckEngineStarts(path, options.boardSize, options.boardSize, RuleInfoCode(options.rule),
+                          options.allowRuleMismatch, EngineSeat::kStartMs + options.turnMs,
+                          &reason)) {
       return true;
     }
     *error = "\"" + SeatProgramPath(player.seat) + "\" does not start a game: " + reason;
