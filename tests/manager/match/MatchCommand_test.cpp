@@ -137,6 +137,53 @@ TEST(MatchCommand, AnEngineThatCannotTakeAGameIsExitStatus2BeforeAnyGame) {
   }
 }
 
+// Under another rule: an engine that refuses the rule (ERROR), cannot take the board
+// (ERROR to START) or plays on by its own rule (pbrain-mirdo's MESSAGE) is reported
+// before any game, exit status 2; --allow-rule-mismatch lets pbrain-mirdo play, and the
+// summary names the rule.
+TEST(MatchCommand, UnderAnotherRuleEnginesThatCannotPlayItAreExitStatus2) {
+  BecomeChildSubreaper();
+  QTemporaryDir dir;
+  const QString scripted = dir.filePath("fivemore");
+  ASSERT_TRUE(QFile::copy(SCRIPTED_ENGINE_PATH, scripted));
+  QFile script(scripted + ".script");
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write("rules=0/1\n");
+  script.close();
+  const QString pbrain = PBRAIN_MIRDO_PATH;
+  struct Case {
+    QString program;
+    QStringList options;
+    QString reason;
+  };
+  const Case cases[] = {
+      {scripted, {}, "INFO rule 4 answered with ERROR: rule 4 is not played here"},
+      {pbrain, {}, "START answered with ERROR: mirdo plays only on a 20 x 20 board"},
+      {pbrain, {"--board", "20"},
+       "INFO rule 4 answered with MESSAGE \"mirdo plays five or more in a row (rule 0) and plays on "
+       "by that rule\": it plays by a rule of its own (--allow-rule-mismatch lets it play anyway)"},
+  };
+  for (const Case& c : cases) {
+    const Ran ran = RunCommand(QStringList{"--player1", "engine:" + QString(SCRIPTED_ENGINE_PATH), "--player2",
+                                           "engine:" + c.program, "--rule", "renju"} + c.options);
+    EXPECT_EQ(ran.status, 2) << c.program.toStdString();
+    EXPECT_TRUE(ran.err.startsWith("tolvarine-match: player 2 (engine:" + c.program + "): "))
+        << ran.err.toStdString();
+    EXPECT_TRUE(ran.err.contains(c.reason)) << ran.err.toStdString();
+    EXPECT_TRUE(ran.out.isEmpty());  // not a single game
+    EXPECT_TRUE(NoProcessLeft()) << c.program.toStdString();
+  }
+
+  const QString json = dir.filePath("renju.json");
+  const Ran allowed = RunCommand({"--player1", "engine:" + QString(SCRIPTED_ENGINE_PATH), "--player2",
+                                  "engine:" + pbrain, "--rule", "renju", "--board", "20",
+                                  "--allow-rule-mismatch", "--games", "1", "--max-moves", "4", "--json", json});
+  EXPECT_EQ(allowed.status, 0) << allowed.err.toStdString();
+  EXPECT_TRUE(allowed.out.contains("(renju, seed ")) << allowed.out.toStdString();
+  EXPECT_EQ(ReadJson(json)["rule"].toString(), "renju");
+  EXPECT_TRUE(NoProcessLeft());
+}
+
 TEST(MatchCommand, RealMatchesOfTheComputerAgainstMirdo) {
   BecomeChildSubreaper();
   // mirdo as an engine (by its bare name in the current directory's engines/, as the
