@@ -117,10 +117,14 @@ NewGameSettings SettingsFor(const CommandLine& line) {
   settings.seat1 = line.seat1;
   settings.seat2 = line.seat2;
   // The board an ai: or brain: seat's files fix (a brain:'s 19 x 19 before an ai:'s
-  // 20 x 20), unless the line gives one.
+  // 20 x 20), else the rule's, unless the line gives one.
   int size = line.rule == RuleKind::Freestyle ? 20 : kExactFiveBoardSize;
-  for (const SeatChoice* seat : {&line.seat1, &line.seat2})
-    if (FixedBoardSize(seat->kind) != 0) size = std::min(size, FixedBoardSize(seat->kind));
+  int fixed = 0;
+  for (const SeatChoice* seat : {&line.seat1, &line.seat2}) {
+    const int own = FixedBoardSize(seat->kind);
+    if (own != 0) fixed = fixed == 0 ? own : std::min(fixed, own);
+  }
+  if (fixed != 0) size = fixed;
   if (line.board > 0) size = line.board;
   settings.width = settings.height = size;
   const bool engine = line.seat1.kind == SeatKind::Engine || line.seat2.kind == SeatKind::Engine;
