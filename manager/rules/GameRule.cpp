@@ -5,17 +5,14 @@
 
 namespace {
 
-// Five or more of side anywhere on the board; the stone just placed is the only one
-// that can have made a new line, but the board's own search frames the same run the
-// window always framed, so it serves for the verdict as well.
-MoveVerdict JudgeFreestyle(const CBoard& board, int side) {
-  FiveSquares five;
-  return board.FindFive(side, &five) ? MoveVerdict::Five : MoveVerdict::None;
+// Five or more through the stone just placed: no other stone can have made a new row,
+// and a row of five anywhere else would have ended the game before.
+MoveVerdict FiveOrMore(const CBoard& board, int x, int y) {
+  return LongestRowThrough(board, x, y) >= 5 ? MoveVerdict::Five : MoveVerdict::None;
 }
 
 MoveVerdict JudgeRenju(const CBoard& board, int x, int y, int side) {
-  if (side != RenjuBlack(board))
-    return LongestRowThrough(board, x, y) >= 5 ? MoveVerdict::Five : MoveVerdict::None;
+  if (side != RenjuBlack(board)) return FiveOrMore(board, x, y);
   if (MakesExactFive(board, x, y)) return MoveVerdict::Five;
   return RenjuFoulOfStone(board, x, y) == RenjuFoul::None ? MoveVerdict::None : MoveVerdict::Foul;
 }
@@ -34,7 +31,7 @@ int RenjuBlack(const CBoard& board) {
 MoveVerdict JudgeMove(RuleKind rule, const CBoard& board, int x, int y, int side) {
   switch (rule) {
     case RuleKind::Freestyle:
-      return JudgeFreestyle(board, side);
+      return FiveOrMore(board, x, y);
     case RuleKind::Standard:
       return MakesExactFive(board, x, y) ? MoveVerdict::Five : MoveVerdict::None;
     case RuleKind::Renju:
