@@ -4,6 +4,7 @@
 #include "dialogs/CNewGameDlg.h"
 
 #include <algorithm>
+#include <iterator>
 #include <climits>
 #include <utility>
 #include <vector>
@@ -96,7 +97,7 @@ QByteArray ListedProgram(const QComboBox* list) {
 // "Pravidla", in RuleKind's order.
 const QString kRuleTexts[] = {QStringLiteral("Freestyle (pět a více)"),
                               QStringLiteral("Standard (přesně pět)"), QStringLiteral("Renju")};
-constexpr int kRuleCount = 3;
+constexpr int kRuleCount = static_cast<int>(std::size(kRuleTexts));
 
 // The board a game of the interface's programs under rule is played on: standard and
 // renju on theirs, five or more on the interface's.

@@ -201,11 +201,13 @@ bool EngineSeat::AnswerMove(const std::string& line) {
 }
 
 void EngineSeat::Failed(const SeatFailure& failure) {
-  const bool aboutOnly = m_step == Step::About && failure.fault == SeatFault::Time;
+  const bool aboutOnly =
+      (m_step == Step::About || m_step == Step::RuleCheck) && failure.fault == SeatFault::Time;
   m_step = Step::Idle;
   m_gameStarted = false;
   m_known.clear();
-  // No answer to ABOUT is no failure: the engine is started again, without ABOUT.
+  // No answer to ABOUT is no failure (nor, then, a word on the rule): the engine is
+  // started again, without ABOUT.
   if (aboutOnly) {
     Proceed();
     return;
