@@ -4,23 +4,19 @@
 #include "engine/EngineCommands.h"
 #include "referee/FailureText.h"
 
-namespace {
-
-// A command as the reason names it: its line without the line end.
-std::string Named(const std::string& command) { return command.substr(0, command.find('\n')); }
-
-}  // namespace
-
 EngineStartCheck::EngineStartCheck(const QString& path, int width, int height, int rule,
-                                   int waitMs, Verdict verdict)
+                                   bool allowRuleMismatch, int waitMs, Verdict verdict)
     : m_rule(rule),
+      m_allowRuleMismatch(allowRuleMismatch),
       m_waitMs(waitMs),
       m_commandWord(FirstWord(StartCommand(width, height))),
       m_verdict(std::move(verdict)),
       // Its standard error is dropped: the check keeps no files.
       m_session("", {[this](const std::string& line) { return Answer(line); },
                      [this](const SeatFailure& failure) { Finish(FailureInEnglish(failure)); },
-                     [](const std::string&) {}}) {
+                     [this](const std::string& text) {
+                       if (m_ruleAsked && m_ruleMessage.empty()) m_ruleMessage = text;
+                     }}) {
   m_session.Launch(path);
   // A start that failed at once may already have been reported.
   if (!m_over) m_session.Ask(StartCommand(width, height), waitMs);
@@ -31,7 +27,10 @@ bool EngineStartCheck::Answer(const std::string& line) {
   if (m_ruleAsked) {
     // INFO has no answer: the first line is ABOUT's, unless the rule was refused.
     if (word == "ERROR")
-      Finish(Named(RuleInfo(m_rule)) + " answered with ERROR: " + ErrorText(line));
+      Finish(RuleAnswered(m_rule, "ERROR") + ": " + ErrorText(line));
+    else if (!m_ruleMessage.empty() && !m_allowRuleMismatch)
+      Finish(RuleAnswered(m_rule, "MESSAGE") + " \"" + m_ruleMessage +
+             "\": it plays by a rule of its own (--allow-rule-mismatch lets it play anyway)");
     else
       Finish("");
   } else if (word == "OK") {

@@ -20,21 +20,25 @@ class EngineStartCheck : public QObject {
   // Starts the engine at path, sends START (or RECTSTART) for a width x height board and
   // awaits OK, at most waitMs. For a rule other than five or more (the protocol's INFO
   // rule code, not 0) it then sends INFO rule and ABOUT and awaits the ABOUT answer as
-  // long: an ERROR before it refuses the rule. Returns at once; verdict is called once,
+  // long: an ERROR before it refuses the rule, and a MESSAGE before it says the engine
+  // plays on by a rule of its own (INFO has no answer, so an engine that plays the rule
+  // says nothing), which refuses it too unless allowRuleMismatch. Returns at once; verdict is called once,
   // from the event loop, after the engine and every process it started have been
   // ended. Destroying the check earlier ends the engine, and no verdict comes.
-  EngineStartCheck(const QString& path, int width, int height, int rule, int waitMs,
-                   Verdict verdict);
+  EngineStartCheck(const QString& path, int width, int height, int rule,
+                   bool allowRuleMismatch, int waitMs, Verdict verdict);
 
  private:
   bool Answer(const std::string& line);
   void Finish(std::string problem);
 
   const int m_rule;
+  const bool m_allowRuleMismatch;
   const int m_waitMs;
   const std::string m_commandWord;  // START or RECTSTART
   Verdict m_verdict;
   EngineSession m_session;
   bool m_ruleAsked = false;
+  std::string m_ruleMessage;  // a MESSAGE the engine said to INFO rule
   bool m_over = false;
 };

@@ -106,6 +106,14 @@ void CBoardWnd::FrameFive(const FiveSquares& five) {
   for (const Square& s : five) RepaintSquare(s);
 }
 
+void CBoardWnd::SetForbiddenMarks(std::vector<Square> squares) {
+  if (squares == m_forbidden) return;
+  // Queued, not painted at once: the marks of a whole position come and go together.
+  for (const Square& square : m_forbidden) update(SquareRect(square));
+  m_forbidden = std::move(squares);
+  for (const Square& square : m_forbidden) update(SquareRect(square));
+}
+
 void CBoardWnd::paintEvent(QPaintEvent* event) {
   const BoardGeometry g = Geometry();
   QPainter painter(this);
@@ -138,6 +146,11 @@ void CBoardWnd::paintEvent(QPaintEvent* event) {
   }
   if (!m_bNumbers && shown != moves.begin() && inArea(shown[-1].x, shown[-1].y))
     PaintLastMark(painter, g, shown[-1].x, shown[-1].y, shown[-1].side);
+  // The forbidden points belong to the position as it stands.
+  if (!ShowsEarlierPosition())
+    for (const Square& square : m_forbidden)
+      if (inArea(square.x, square.y) && m_board.GetCell(square.x, square.y) == CELL_EMPTY)
+        PaintForbiddenMark(painter, g, square.x, square.y);
 
   // A five is framed in the final position only.
   if (m_framed && !ShowsEarlierPosition()) PaintFiveFrame(painter, g, *m_framed);

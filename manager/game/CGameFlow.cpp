@@ -59,7 +59,7 @@ void CGameFlow::EndSeats() {
 
 void CGameFlow::ApplySettings() {
   RefereeSettings settings;
-  settings.rule = RuleKind::Freestyle;
+  settings.rule = m_rule;
   // The window's choice: a full board is cleared and play goes on.
   settings.fullBoard = FullBoardPolicy::Restart;
   settings.turnMs = Milliseconds(m_nTimeLimit);
@@ -103,7 +103,23 @@ void CGameFlow::NoteHint(int x, int y) {
 }
 
 bool CGameFlow::OnBoardClick(int x, int y) {
-  return m_referee.GameOn() && !m_bAsking && Current()->AcceptMove(MOVE_FROM_CLICK, x, y);
+  if (!m_referee.GameOn() || m_bAsking) return false;
+  // A person is not made to lose by a slip of the mouse: the judge's own answer for the
+  // square refuses the click, and the person picks again.
+  const int side = m_referee.SideToMove();
+  const RenjuFoul foul = Current()->TakesClicks()
+                             ? FoulOfSquare(m_referee.Settings().rule, Board(), x, y, side)
+                             : RenjuFoul::None;
+  if (foul != RenjuFoul::None) {
+    m_view.ShowGameNote(ForbiddenClickNote(foul, x, y));
+    return false;
+  }
+  return Current()->AcceptMove(MOVE_FROM_CLICK, x, y);
+}
+
+std::vector<Square> CGameFlow::ForbiddenSquares() const {
+  if (!m_referee.GameOn() || !Current()->TakesClicks()) return {};
+  return ::ForbiddenSquares(m_referee.Settings().rule, Board(), m_referee.SideToMove());
 }
 
 bool CGameFlow::OnNetworkMove(int x, int y) {
@@ -149,6 +165,12 @@ void CGameFlow::TurnPassed() {
 void CGameFlow::GameEnded(const GameResult& result) {
   const int winnerSide = result.winnerSide;
   CPlayer* loser = SeatOfSide(Referee::Other(winnerSide));
+  // Nobody is to move now: the board's aids for a person go.
+  m_view.PaintTurnMarker();
+  if (result.reason == GameReason::Foul) {
+    const MoveRecord& stone = Board().Moves().back();
+    m_view.ShowGameNote(FoulNote(stone.side, loser->GetName(), result.foul, stone.x, stone.y));
+  }
   if (result.failure) {
     const int side = Referee::Other(winnerSide);
     m_view.ShowGameNote(DisqualificationNote(side, loser->GetName(), *result.failure));

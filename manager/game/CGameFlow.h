@@ -55,6 +55,9 @@ class CGameFlow : private IRefereeEvents {
   // deleted (the second first); no game runs now.
   void SetSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second);
   void SetStartsRule(int rule) { m_nStartsRule = rule; }
+  // The rule of the games, from the next series on (freestyle unless set).
+  void SetRule(RuleKind rule) { m_rule = rule; }
+  RuleKind Rule() const { return m_rule; }
   // Seconds an automatic seat may think per move, or NO_TIME_LIMIT.
   void SetTimeLimit(int seconds) { m_nTimeLimit = seconds; }
   // Seconds an automatic seat has for a whole game, or NO_TIME_LIMIT.
@@ -74,8 +77,12 @@ class CGameFlow : private IRefereeEvents {
   void LetCurrentMove() { m_referee.StartTurn(); }
 
   // A click on square (x, y): when a game runs and the seat to move takes clicks, the
-  // click becomes that seat's move (played from the event loop). True when it did.
+  // click becomes that seat's move (played from the event loop). True when it did. A
+  // click on a point the rule forbids that seat is refused with a note instead.
   bool OnBoardClick(int x, int y);
+  // While a person at this manager is to move: the empty squares the rule forbids it
+  // (Black's under renju), which the board marks; otherwise none.
+  std::vector<Square> ForbiddenSquares() const;
   // A move from the network peer: the network seat's move when it is to move.
   bool OnNetworkMove(int x, int y);
   // The seat to move has failed: the opponent wins the game.
@@ -143,6 +150,7 @@ class CGameFlow : private IRefereeEvents {
   Referee m_referee;
   bool m_bAsking = false;  // a box of the flow is open: no move counts meanwhile
   int m_nStartsRule = STARTS_ALTERNATE;
+  RuleKind m_rule = RuleKind::Freestyle;
   int m_nTimeLimit = NO_TIME_LIMIT;
   int m_nGameTime = NO_TIME_LIMIT;
   int m_nGames = 0;

@@ -15,13 +15,15 @@ constexpr const char* kEngineLogName = "/engine.stderr.log";
 
 }  // namespace
 
-std::unique_ptr<CPlayer> MakeMatchSeat(const MatchPlayer& player, const std::string& folder,
-                                       std::string* error) {
+std::unique_ptr<CPlayer> MakeMatchSeat(const MatchPlayer& player, const MatchOptions& options,
+                                       const std::string& folder, std::string* error) {
   SeatSetup setup;
   setup.name = player.name;
   setup.folder = folder;
   setup.engineLog = folder + kEngineLogName;
   setup.gameType = 1;  // the opponent is never a person
+  setup.rule = options.rule;
+  setup.allowRuleMismatch = options.allowRuleMismatch;
   return MakeSeat(player.seat, setup, error);
 }
 
@@ -42,7 +44,8 @@ PlayersStartCheck::PlayersStartCheck(const MatchOptions& options,
     }
     const QString path = QFile::decodeName(QByteArray::fromStdString(SeatProgramFullPath(seat)));
     m_engines[p] = std::make_unique<EngineStartCheck>(
-        path, options.boardSize, options.boardSize, 0, EngineSeat::kStartMs + options.turnMs,
+        path, options.boardSize, options.boardSize, RuleInfoCode(options.rule),
+        options.allowRuleMismatch, EngineSeat::kStartMs + options.turnMs,
         [this, p, seat](const std::string& reason) {
           Verdict(p, reason.empty() ? ""
                                     : "\"" + SeatProgramPath(seat) + "\" does not start a game: " + reason);

@@ -13,10 +13,11 @@
 #include "engine/EngineStartCheck.h"
 #include "match/MatchOptions.h"
 
-// A new seat for player whose program works in folder (an existing, empty folder); null
-// with a reason when the kind cannot be made.
-std::unique_ptr<CPlayer> MakeMatchSeat(const MatchPlayer& player, const std::string& folder,
-                                       std::string* error);
+// A new seat for player of the match of options (an engine is told its rule) whose
+// program works in folder (an existing, empty folder); null with a reason when the kind
+// cannot be made.
+std::unique_ptr<CPlayer> MakeMatchSeat(const MatchPlayer& player, const MatchOptions& options,
+                                       const std::string& folder, std::string* error);
 
 // The check made once before any game that both players' programs can be started at
 // all (the seats' one program check; an engine is started and must take a game of the

@@ -94,6 +94,11 @@ class RecordReader {
         return false;
       }
       m_sawBoard = true;
+    } else if (key == "Rule") {
+      if (!RuleFromName(value, &m_record.rule)) {
+        *reason = "expected \"Rule:\" " + RuleNameList();
+        return false;
+      }
     } else if (key == "X") {
       m_record.x.name = value;
       m_sawX = true;
@@ -252,6 +257,9 @@ std::string WriteGameRecord(const GameRecord& record) {
   if (record.game >= 0) text += "Game: " + std::to_string(record.game) + "\n";
   text += "Date: " + OneLine(record.date) + "\n";
   text += "Board: " + std::to_string(record.width) + " x " + std::to_string(record.height) + "\n";
+  // Five or more, the rule of every record written before the rules came, goes without
+  // a line, so those records and these read alike.
+  if (record.rule != RuleKind::Freestyle) text += std::string("Rule: ") + RuleName(record.rule) + "\n";
   text += "X: " + OneLine(record.x.name) + "\nX kind: " + OneLine(record.x.kind) + "\n";
   text += "O: " + OneLine(record.o.name) + "\nO kind: " + OneLine(record.o.kind) + "\n";
   text += "Opening: " + std::to_string(record.openingStones) + "\n";

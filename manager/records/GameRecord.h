@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/RuleKind.h"
+
 struct RecordPlayer {
   std::string name;  // UTF-8, one line
   std::string kind;  // "person", "computer", "ai:PATH", "engine:PATH", "network", ...
@@ -37,6 +39,7 @@ struct GameRecord {
   std::string date;       // "2026-12-15 09:07:45 UTC"
   int width = 20;
   int height = 20;
+  RuleKind rule = RuleKind::Freestyle;  // "Rule:"; a record without one is freestyle
   RecordPlayer x;         // the side that plays first
   RecordPlayer o;
   bool xFirst = true;     // false: the first stone is O's

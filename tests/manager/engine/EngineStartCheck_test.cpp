@@ -18,7 +18,7 @@ using EngineStartChecks = EngineFixture;
 TEST_F(EngineStartChecks, TheVerdictComesFromTheEventLoopAndTheEngineGoesAfterIt) {
   const QString path = MakeEngine("sound", "orphan=1");
   std::optional<std::string> verdict;
-  EngineStartCheck check(path, 20, 20, 0, 5000,
+  EngineStartCheck check(path, 20, 20, 0, false, 5000,
                          [&](const std::string& problem) { verdict = problem; });
   EXPECT_FALSE(verdict.has_value());
   ASSERT_TRUE(QTest::qWaitFor([&] { return verdict.has_value(); }, 60000));

@@ -96,6 +96,34 @@ std::string Changed(int line, const std::string& text) {
   return out;
 }
 
+// A game of another rule names it; a record without the line is five or more.
+TEST(GameRecord, TheRuleIsWrittenAndReadBack) {
+  GameRecord r;
+  r.width = r.height = 15;
+  r.x = {"a", "person"};
+  r.o = {"b", "engine:pbrain-x"};
+  r.moves = {{7, 7, 10}};
+  for (const RuleKind rule : {RuleKind::Standard, RuleKind::Renju}) {
+    r.rule = rule;
+    const std::string text = WriteGameRecord(r);
+    EXPECT_NE(text.find("Board: 15 x 15\nRule: " + std::string(RuleName(rule)) + "\n"), std::string::npos)
+        << text;
+    std::vector<GameRecord> records;
+    RecordError error;
+    ASSERT_TRUE(ParseGameRecords(text, &records, &error)) << error.line << ": " << error.text;
+    EXPECT_EQ(records.at(0), r);
+  }
+  r.rule = RuleKind::Freestyle;
+  EXPECT_EQ(WriteGameRecord(r).find("Rule:"), std::string::npos);
+  std::vector<GameRecord> records;
+  RecordError error;
+  ASSERT_TRUE(ParseGameRecords(kRecord, &records, &error));
+  EXPECT_EQ(records.at(0).rule, RuleKind::Freestyle);
+  EXPECT_FALSE(ParseGameRecords(Changed(5, "Rule: caro\nX: Počítač"), &records, &error));
+  EXPECT_EQ(error.line, 5);
+  EXPECT_NE(error.text.find("freestyle, standard or renju"), std::string::npos) << error.text;
+}
+
 // Some editors save UTF-8 with a byte-order mark; only at the very start is it skipped.
 TEST(GameRecord, AByteOrderMarkAtTheStartIsSkipped) {
   const std::string mark = "\xEF\xBB\xBF";

@@ -55,9 +55,10 @@ bool EngineFixture::NoProcessLeft() {
   return QTest::qWaitFor([] { return ChildrenOfThisProcess().empty(); }, 30000);
 }
 
-std::string EngineFixture::StartCheckVerdict(const QString& path, int size, int rule) {
+std::string EngineFixture::StartCheckVerdict(const QString& path, int size, int rule,
+                                             bool allowRuleMismatch) {
   std::optional<std::string> verdict;
-  const EngineStartCheck check(path, size, size, rule, 5000,
+  const EngineStartCheck check(path, size, size, rule, allowRuleMismatch, 5000,
                                [&](const std::string& problem) { verdict = problem; });
   EXPECT_TRUE(QTest::qWaitFor([&] { return verdict.has_value(); }, 60000));
   return verdict.value_or("no verdict");
