@@ -75,7 +75,7 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QWidget(parent) {
   column->addStretch(1);
 
   const QSettings settings;
-  const int size = std::min(settings.value(kPickedKey + QStringLiteral("/size")).toInt(), kMaxPicked);
+  const int size = RememberedInt(settings, kPickedKey + QStringLiteral("/size"), 0, 0, kMaxPicked);
   for (int i = 0; i < size; ++i) {
     const QByteArray path = RememberedBytes(settings, kPickedKey + QStringLiteral("/%1").arg(i), kMaxKeptPath);
     if (!path.isEmpty()) m_picked.push_back(path);
@@ -131,7 +131,7 @@ void AnalysisPanel::OnBrowse() {
   const QByteArray program = QFile::encodeName(path);
   const std::string problem = ProgramProblem(program.toStdString());
   if (!problem.empty() || !program.contains('/')) {
-    ShowMessage(tr("Soubor nelze spustit: %1").arg(path).toStdString(), "Chyba");
+    ShowMessage(tr("Soubor nelze spustit: %1").arg(path).toStdString(), tr("Chyba").toStdString());
     return;
   }
   std::erase(m_picked, program);
