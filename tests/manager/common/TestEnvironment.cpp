@@ -53,10 +53,16 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
 
 bool WaitWhileProgressing(const std::function<bool()>& done, const std::function<long()>& progress,
                           int stallMs) {
-  for (;;) {
-    const long before = progress();
-    if (!WaitUntil([&] { return done() || progress() != before; }, stallMs)) return false;
-    if (done()) return true;
+  long seen = progress();
+  QDeadlineTimer stall(stallMs);
+  while (!done()) {
+    if (progress() != seen) {
+      seen = progress();
+      stall.setRemainingTime(stallMs);
+    } else if (stall.hasExpired()) {
+      return false;
+    }
+    QTest::qWait(5);
   }
+  return true;
 }
-

@@ -123,8 +123,10 @@ TEST_F(EngineFaults, AnEngineThatIgnoresEndOrLeavesAChildIsEndedWithTheSeries) {
 TEST_F(EngineFaults, ASeatGoesAtOnceAndItsEngineIsReapedFromTheEventLoop) {
   auto engine = MakeSeat("stubborn", "ignoreend=1 orphan=1");
   auto sound = MakeSeat("sound");
-  SeatGame game(*engine, *sound, 20, 20, kGameLimits);
-  ASSERT_TRUE(game.Play());
+  {
+    SeatGame game(*engine, *sound, 20, 20, kGameLimits);
+    ASSERT_TRUE(game.Play());
+  }
   const std::vector<long> pids = Logged("stubborn", "pid");
   ASSERT_EQ(pids.size(), 1u);
   engine->EndSeries();

@@ -53,6 +53,15 @@ class NoFivePattern {
   int m_next = 0;
 };
 
+// How far apart the stack may be at two turns: a frame or so, where a call per move would
+// grow it by hundreds of kilobytes over a series. Frames under the address sanitizer are
+// several times larger.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uintptr_t kFrameSlack = 16384;
+#else
+constexpr std::uintptr_t kFrameSlack = 4096;
+#endif
+
 NewGameSettings Settings(int startsRule, int width = 20, int height = 20) {
   NewGameSettings s;
   s.startsRule = startsRule;
@@ -96,7 +105,7 @@ TEST_F(AutomaticSeatsTest, ComputerAgainstComputerPlaysAWholeSeriesOnAFlatStack)
   EXPECT_GT(x->moves + o->moves, kGames * 9);
   // Every move was asked for from the same depth of the stack, give or take a frame.
   EXPECT_LT(std::max(x->highestStack, o->highestStack) - std::min(x->lowestStack, o->lowestStack),
-            4096u);
+            kFrameSlack);
   // The last game's moves are in the list, in the order of play.
   ASSERT_GT(view.MoveList().count(), 0);
   EXPECT_EQ(view.MoveList().item(0)->text().left(4).toStdString(), "  1.");
@@ -124,7 +133,7 @@ TEST_F(AutomaticSeatsTest, FullBoardRestartsInAChainDoNotGrowTheStack) {
   EXPECT_EQ(a->seriesEnds, 1);
   EXPECT_EQ(b->seriesEnds, 1);
   EXPECT_LT(std::max(a->highestStack, b->highestStack) - std::min(a->lowestStack, b->lowestStack),
-            4096u);
+            kFrameSlack);
   EXPECT_EQ(PanelTextAt(view, 450, 195), "0 : 0");
   // Each restart began the list anew: it holds the last board's lines.
   EXPECT_EQ(view.MoveList().count(), 20 * 20);
