@@ -131,6 +131,8 @@ class CGameFlow : private IRefereeEvents {
   // After a game's result: true when the next game is to start (asked, or counted).
   bool PlayOn(const char* question, const char* caption);
   CPlayer* ChooseStarter(CPlayer* loser) const;
+  // The status bar's note of a game lost by foul (the board's last stone, loser's).
+  void NoteFoul(RenjuFoul foul, const CPlayer& loser);
   void StartGameWith(CPlayer* starter);
   void ApplySettings();
 
