@@ -167,10 +167,7 @@ void CGameFlow::GameEnded(const GameResult& result) {
   CPlayer* loser = SeatOfSide(Referee::Other(winnerSide));
   // Nobody is to move now: the board's aids for a person go.
   m_view.PaintTurnMarker();
-  if (result.reason == GameReason::Foul) {
-    const MoveRecord& stone = Board().Moves().back();
-    m_view.ShowGameNote(FoulNote(stone.side, loser->GetName(), result.foul, stone.x, stone.y));
-  }
+  if (result.reason == GameReason::Foul) NoteFoul(result.foul, *loser);
   if (result.failure) {
     const int side = Referee::Other(winnerSide);
     m_view.ShowGameNote(DisqualificationNote(side, loser->GetName(), *result.failure));
@@ -197,6 +194,12 @@ void CGameFlow::GameEnded(const GameResult& result) {
                                    ? Tr(QT_TRANSLATE_NOOP("CGameFlow", "X vyhral .Chcete hrat dalsi hru ?"))
                                    : Tr(QT_TRANSLATE_NOOP("CGameFlow", "O vyhral. Chcete hrat dalsi hru ?"));
   if (PlayOn(question, "")) StartGameWith(ChooseStarter(loser));
+}
+
+// Its own frame: the texts stay off the stack of the next game's first turn.
+void CGameFlow::NoteFoul(RenjuFoul foul, const CPlayer& loser) {
+  const MoveRecord& stone = Board().Moves().back();
+  m_view.ShowGameNote(FoulNote(stone.side, loser.GetName(), foul, stone.x, stone.y));
 }
 
 void CGameFlow::SeatMessage(int side, const std::string& text) {

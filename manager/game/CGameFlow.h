@@ -141,6 +141,8 @@ class CGameFlow : private IRefereeEvents {
   // After a game's result: true when the next game is to start (asked, or counted).
   bool PlayOn(const std::string& question, const std::string& caption);
   CPlayer* ChooseStarter(CPlayer* loser) const;
+  // The status bar's note of a game lost by foul (the board's last stone, loser's).
+  void NoteFoul(RenjuFoul foul, const CPlayer& loser);
   void StartGameWith(CPlayer* starter);
   void ApplySettings();
 
