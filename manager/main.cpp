@@ -1,6 +1,7 @@
 // The tolvarine executable: the command line (checked before any window), the
 // application object, the main frame, the message loop.
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "game/CMainFrame.h"
 #include "game/CommandLine.h"
 #include "platform/ChildProcess.h"
+#include "platform/Language.h"
 
 namespace {
 
@@ -43,9 +45,23 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("tolvarine"));
   QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
 
-  CMainFrame frame;
-  frame.show();
-  if (line.series)
-    QTimer::singleShot(0, &frame, [&frame, &line] { frame.GameView()->StartNewGame(SettingsFor(line)); });
-  return app.exec();
+  // The window speaks the language chosen last (Czech unless English was chosen).
+  ApplyLanguage(RememberedLanguage());
+
+  int status = 0;
+  {
+    CMainFrame frame;
+    frame.show();
+    if (line.series)
+      QTimer::singleShot(0, &frame, [&frame, &line] { frame.GameView()->StartNewGame(SettingsFor(line)); });
+    // A bad file is the same box as from the dialog, then the empty board.
+    if (!line.recordFile.empty())
+      QTimer::singleShot(0, &frame, [&frame, &line] {
+        frame.GameView()->OpenGameFile(QFile::decodeName(line.recordFile.c_str()));
+      });
+    status = app.exec();
+  }
+  // The window is gone, and with it every seat: the programs they ended are reaped now.
+  FinishEndedPrograms();
+  return status;
 }

@@ -14,11 +14,13 @@
 #include "ai/ExchangeFiles.h"
 #include "ai/ai_programs.h"
 #include "core/CBoard.h"
-#include "platform/ChildProcess.h"
 
 namespace {
 
-constexpr const char* kErrorCaption = "cbyba";
+// The boxes' texts and the details below are Czech as the window has always shown them;
+// they are marked (context "SeatFailure") so that the window shows them in the language
+// chosen.
+constexpr const char* kErrorCaption = QT_TRANSLATE_NOOP("SeatFailure", "cbyba");
 
 // Why an exchange file could not be used, for people.
 std::string FileProblem(const char* file, int error) {
@@ -88,12 +90,12 @@ void CAIPlayer::StartTurn(const CBoard& board, int side, const TurnLimits& limit
   if (!(binary ? WriteBoardBinary(board, boardPath.c_str())
                : WriteBoardText(board, boardPath.c_str()))) {
     PostFailure(Failure(SeatFault::FileError, FileProblem(boardFile, errno),
-                        "Chyba pri pristupu na disk"));
+                        QT_TRANSLATE_NOOP("SeatFailure", "Chyba pri pristupu na disk")));
     return;
   }
   if (!binary && !WriteSideRequest(side, FilePath(TAH_FILE).c_str())) {
     PostFailure(Failure(SeatFault::FileError, FileProblem(TAH_FILE, errno),
-                        "Nemuzu otevrit soubor tah.dat", kErrorCaption));
+                        QT_TRANSLATE_NOOP("SeatFailure", "Nemuzu otevrit soubor tah.dat"), kErrorCaption));
     return;
   }
 
@@ -103,7 +105,7 @@ void CAIPlayer::StartTurn(const CBoard& board, int side, const TurnLimits& limit
   QStringList arguments;
   if (binary) arguments << QString::number(side);
 
-  m_process = std::make_unique<ChildProcess>();
+  m_process.reset(new ChildProcess);
   m_process->setStandardInputFile(QProcess::nullDevice());
   m_process->setStandardOutputFile(QProcess::nullDevice());
   m_process->setStandardErrorFile(QProcess::nullDevice());
@@ -131,11 +133,9 @@ void CAIPlayer::CancelTurn() {
 }
 
 void CAIPlayer::EndRun() {
-  if (!m_process) return;
-  m_process->disconnect(&m_watcher);
-  m_process->EndAndReap();
-  // This may run inside one of the process's own signals: it goes once they are done.
-  m_process.release()->deleteLater();
+  // Nothing waits: this may run inside one of the process's own signals, and the
+  // process goes by itself once it is reaped.
+  m_process.reset();
 }
 
 void CAIPlayer::OnTimeUp() {
@@ -153,7 +153,7 @@ void CAIPlayer::OnFailedToStart() {
                                   ? std::string(AIProgramFolder(m_nInterface)) + '/' + m_program
                                   : m_programPath;
   PostFailure(Failure(SeatFault::CannotStart, program + ": " + why,
-                      "Nemuzu spustit soubor s ai", kErrorCaption));
+                      QT_TRANSLATE_NOOP("SeatFailure", "Nemuzu spustit soubor s ai"), kErrorCaption));
 }
 
 void CAIPlayer::OnFinished() {
@@ -189,20 +189,23 @@ void CAIPlayer::ReadAnswer(bool crashed, const SeatFailure& crash) {
     if (result == AnswerResult::Move) return PostMove(x, y);
     if (result == AnswerResult::CannotOpen)
       return unanswered(Failure(SeatFault::FileError, FileProblem(POLE_FILE, errno),
-                                "Nemuzu otevrit pole.dat", "Chyba"));
+                                QT_TRANSLATE_NOOP("SeatFailure", "Nemuzu otevrit pole.dat"),
+                                QT_TRANSLATE_NOOP("SeatFailure", "Chyba")));
     // A board without a new stone fails the seat without a message of its own.
-    return unanswered(Failure(SeatFault::NoAnswer, "pole.dat bez nového kamene"));
+    return unanswered(
+        Failure(SeatFault::NoAnswer, QT_TRANSLATE_NOOP("SeatFailure", "pole.dat bez nového kamene")));
   }
   const std::string answerPath = FilePath(TAH_FILE);
   const AnswerResult result = ReadTextAnswer(answerPath.c_str(), &x, &y);
   if (result == AnswerResult::Move) return PostMove(x, y);
   if (result == AnswerResult::CannotOpen)
     return unanswered(Failure(SeatFault::FileError, FileProblem(TAH_FILE, errno),
-                              "Nemuzu otevrit soubor tah.dat", kErrorCaption));
+                              QT_TRANSLATE_NOOP("SeatFailure", "Nemuzu otevrit soubor tah.dat"), kErrorCaption));
   // The request byte alone, or nothing at all: the program named no square.
   std::error_code error;
   const bool silent = std::filesystem::file_size(answerPath, error) <= 1 || error;
   unanswered(Failure(silent ? SeatFault::NoAnswer : SeatFault::Unreadable,
-                     silent ? "tah.dat bez odpovědi" : "tah.dat nelze přečíst jako tah",
-                     "Chyba pri cteni tah.dat", kErrorCaption));
+                     silent ? QT_TRANSLATE_NOOP("SeatFailure", "tah.dat bez odpovědi")
+                            : QT_TRANSLATE_NOOP("SeatFailure", "tah.dat nelze přečíst jako tah"),
+                     QT_TRANSLATE_NOOP("SeatFailure", "Chyba pri cteni tah.dat"), kErrorCaption));
 }

@@ -40,13 +40,13 @@ CAISettingsDlg::CAISettingsDlg(QWidget* parent) : CDataDialog(parent) {
            {7, 16, 127, 10});
   AddRadio(this, m_interface, AI_INTERFACE_ENGINE, IDC_INTERFACE_ENGINE,
            QStringLiteral("Engine (stdin/stdout)"), {7, 28, 90, 10});
-  QPushButton* browse = AddButton(this, IDC_BROWSE, QStringLiteral("Procházet…"), {100, 26, 53, 14});
-  m_limit = AddCheckBox(this, IDC_LIMIT, QStringLiteral("Časový limit:"), {7, 44, 55, 10});
+  QPushButton* browse = AddButton(this, IDC_BROWSE, tr("Procházet…"), {100, 26, 53, 14});
+  m_limit = AddCheckBox(this, IDC_LIMIT, tr("Časový limit:"), {7, 44, 55, 10});
   m_seconds = AddEdit(this, IDC_SECONDS, {62, 42, 15, 12});
-  AddLabel(this, QStringLiteral("sekund"), 80, 44);
-  AddLabel(this, QStringLiteral("Čas na partii:"), 7, 60);
+  AddLabel(this, tr("sekund"), 80, 44);
+  AddLabel(this, tr("Čas na partii:"), 7, 60);
   m_gameSeconds = AddEdit(this, IDC_GAME_SECONDS, {62, 58, 20, 12});
-  AddLabel(this, QStringLiteral("sekund (engine)"), 85, 60);
+  AddLabel(this, tr("sekund (engine)"), 85, 60);
 
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &CAISettingsDlg::accept);

@@ -11,7 +11,7 @@
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   SetDialogFont(this);
-  setWindowTitle(QStringLiteral("About Tolvarine"));
+  setWindowTitle(tr("About Tolvarine"));
   setFixedSize(DialogUnitsX(235), DialogUnitsY(55));
 
   auto* icon = SetControlId(new QLabel(this), IDC_ICON);

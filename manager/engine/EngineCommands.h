@@ -18,6 +18,8 @@ std::string GameInfo(const TurnLimits& limits, long long maxMemory, int gameType
 
 // "INFO rule N".
 std::string RuleInfo(int rule);
+// "INFO rule N answered with WORD": how an engine took the rule (ERROR, MESSAGE).
+std::string RuleAnswered(int rule, const char* word);
 
 // The time_left sent when the game has no game time: a large value, so that an engine
 // that shares it out among its moves still keeps to its per-move limit.

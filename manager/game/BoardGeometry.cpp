@@ -40,6 +40,6 @@ std::optional<Square> BoardGeometry::SquareOnBoard(int px, int py) const {
 
 std::string SquareStatusText(int column, int row) {
   char text[32];
-  std::snprintf(text, sizeof text, "[%2d,%2d]", column, row);
+  std::snprintf(text, sizeof text, "[%02d,%02d]", column, row);
   return text;
 }

@@ -70,7 +70,7 @@ class BoardGeometry {
   int m_rows;
 };
 
-// The status bar text of a hovered square, "[%2d,%2d]".
+// The status bar text of a hovered square, "[%02d,%02d]", as the move list writes it.
 std::string SquareStatusText(int column, int row);
 // The status bar text when no square is shown: five blanks.
 inline constexpr const char* NO_SQUARE_TEXT = "     ";

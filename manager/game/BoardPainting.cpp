@@ -81,19 +81,61 @@ void PaintLastMark(QPainter& painter, const BoardGeometry& g, int x, int y, int 
 }
 
 void PaintMoveNumber(QPainter& painter, const BoardGeometry& g, const MoveRecord& move, bool last) {
-  painter.setFont(PixelFont(painter.font(), g.Scaled(10)));
+  const int square = g.SquareSize();
+  const QPointF middle(g.SquareMiddle(move.x) + 0.5, g.SquareMiddle(move.y) + 0.5);
+  const int start = std::max(1, square / 12);  // the mark's reach from the grid lines
+  const QRectF reach(g.SquareStart(move.x) + 1 + start, g.SquareStart(move.y) + 1 + start,
+                     square - 2 * start, square - 2 * start);
+  // Drawn instead of PaintStone. The stone's own mark around the disc: the cross from corner to corner, the ring
+  // along the square's edge.
+  const int stroke = std::max(1, square / 10);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(QPen(SideColour(move.side), stroke));
+  painter.setBrush(Qt::NoBrush);
+  if (move.side == SIDE_X) {
+    painter.drawLine(reach.topLeft(), reach.bottomRight());
+    painter.drawLine(reach.bottomLeft(), reach.topRight());
+  } else {
+    painter.drawEllipse(reach.adjusted(stroke / 2.0, stroke / 2.0, -stroke / 2.0, -stroke / 2.0));
+  }
+
+  // The disc in the stone's colour; the last stone's disc is edged in the other colour.
+  const double radius = 0.36 * square;
+  painter.setBrush(SideColour(move.side));
+  if (last)
+    painter.setPen(QPen(OtherColour(move.side), std::max(1.5, square / 14.0)));
+  else
+    painter.setPen(Qt::NoPen);
+  painter.drawEllipse(middle, radius, radius);
+
+  // The number in white, as large as the disc lets it be: three digits shrink to fit.
   const QString text = QString::number(move.number);
-  const QPoint middle = StoneMiddle(g, move.x, move.y, move.side);
-  QRect box = QFontMetrics(painter.font()).tightBoundingRect(text).adjusted(-1, -1, 1, 1);
-  box.moveCenter(middle);
-  painter.fillRect(box, Qt::white);
-  painter.setPen(last ? OtherColour(move.side) : Qt::black);
+  const double room = radius * 1.75;
+  QFont font = painter.font();
+  font.setBold(true);
+  int pixels = std::max(5, static_cast<int>(radius * 1.25));
+  for (;; --pixels) {
+    font.setPixelSize(pixels);
+    if (pixels <= 5 || QFontMetrics(font).tightBoundingRect(text).width() <= room) break;
+  }
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  const QRectF box(middle.x() - radius, middle.y() - radius, 2 * radius, 2 * radius);
   painter.drawText(box, Qt::AlignCenter, text);
+  painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void PaintSquareFill(QPainter& painter, const BoardGeometry& g, int x, int y, const QColor& colour) {
   const int inside = g.SquareSize() - 2;
   painter.fillRect(QRect(g.SquareStart(x) + 2, g.SquareStart(y) + 2, inside, inside), colour);
+}
+
+void PaintForbiddenMark(QPainter& painter, const BoardGeometry& g, int x, int y) {
+  const int arm = std::max(2, g.Scaled(3));
+  const QPoint middle(g.SquareStart(x) + 1 + g.SquareSize() / 2, g.SquareStart(y) + 1 + g.SquareSize() / 2);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawLine(middle + QPoint(-arm, -arm), middle + QPoint(arm, arm));
+  painter.drawLine(middle + QPoint(-arm, arm), middle + QPoint(arm, -arm));
 }
 
 void PaintFiveFrame(QPainter& painter, const BoardGeometry& g, const FiveSquares& five) {

@@ -38,7 +38,22 @@ void CBoardWnd::RepaintSquare(const std::optional<Square>& square) {
 
 void CBoardWnd::RedrawNow() {
   m_framed.reset();
+  m_shownStones.reset();
   repaint();
+}
+
+int CBoardWnd::ShownStoneCount() const {
+  const int stones = m_board.StoneCount();
+  return m_shownStones ? std::min(*m_shownStones, stones) : stones;
+}
+
+void CBoardWnd::ShowStones(int count) {
+  const std::optional<int> shown =
+      count >= m_board.StoneCount() ? std::nullopt : std::optional<int>(std::max(0, count));
+  if (shown == m_shownStones) return;
+  m_shownStones = shown;
+  repaint();
+  emit BoardChanged();
 }
 
 void CBoardWnd::SetMoveNumbersShown(bool shown) {
@@ -76,17 +91,27 @@ void CBoardWnd::StonePlaced(const MoveRecord& record) {
     CStonePlacedEvent placed(record);
     QCoreApplication::sendEvent(gameWindow, &placed);
   }
+  emit BoardChanged();
 }
 
 // The square is empty again, and the stone before it takes the last stone's mark.
 void CBoardWnd::StoneRemoved(const MoveRecord& record) {
   RepaintSquare(Square{record.x, record.y});
   if (!m_board.Moves().empty()) RepaintSquare(Square{m_board.Moves().back().x, m_board.Moves().back().y});
+  emit BoardChanged();
 }
 
 void CBoardWnd::FrameFive(const FiveSquares& five) {
   m_framed = five;
   for (const Square& s : five) RepaintSquare(s);
+}
+
+void CBoardWnd::SetForbiddenMarks(std::vector<Square> squares) {
+  if (squares == m_forbidden) return;
+  // Queued, not painted at once: the marks of a whole position come and go together.
+  for (const Square& square : m_forbidden) update(SquareRect(square));
+  m_forbidden = std::move(squares);
+  for (const Square& square : m_forbidden) update(SquareRect(square));
 }
 
 void CBoardWnd::paintEvent(QPaintEvent* event) {
@@ -108,18 +133,27 @@ void CBoardWnd::paintEvent(QPaintEvent* event) {
   if (m_bHighlight && m_hovered && inArea(m_hovered->x, m_hovered->y) &&
       m_board.GetCell(m_hovered->x, m_hovered->y) == CELL_EMPTY)
     PaintSquareFill(painter, g, m_hovered->x, m_hovered->y, kHighlight);
-  for (int x = firstColumn; x <= lastColumn; ++x)
-    for (int y = firstRow; y <= lastRow; ++y) PaintStone(painter, g, x, y, m_board.GetCell(x, y));
-
+  // The stones of the position shown, each in its square; with the numbers each is
+  // drawn with its number, around its disc.
   const std::vector<MoveRecord>& moves = m_board.Moves();
-  if (m_bNumbers) {
-    for (const MoveRecord& move : moves)
-      if (inArea(move.x, move.y)) PaintMoveNumber(painter, g, move, &move == &moves.back());
-  } else if (!moves.empty() && inArea(moves.back().x, moves.back().y)) {
-    PaintLastMark(painter, g, moves.back().x, moves.back().y, moves.back().side);
+  const auto shown = moves.begin() + ShownStoneCount();
+  for (auto move = moves.begin(); move != shown; ++move) {
+    if (!inArea(move->x, move->y)) continue;
+    if (m_bNumbers)
+      PaintMoveNumber(painter, g, *move, move + 1 == shown);
+    else
+      PaintStone(painter, g, move->x, move->y, move->side);
   }
+  if (!m_bNumbers && shown != moves.begin() && inArea(shown[-1].x, shown[-1].y))
+    PaintLastMark(painter, g, shown[-1].x, shown[-1].y, shown[-1].side);
+  // The forbidden points belong to the position as it stands.
+  if (!ShowsEarlierPosition())
+    for (const Square& square : m_forbidden)
+      if (inArea(square.x, square.y) && m_board.GetCell(square.x, square.y) == CELL_EMPTY)
+        PaintForbiddenMark(painter, g, square.x, square.y);
 
-  if (m_framed) PaintFiveFrame(painter, g, *m_framed);
+  // A five is framed in the final position only.
+  if (m_framed && !ShowsEarlierPosition()) PaintFiveFrame(painter, g, *m_framed);
 }
 
 void CBoardWnd::SendStatusText(const char* text) {

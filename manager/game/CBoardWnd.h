@@ -1,8 +1,10 @@
 // The board window: a view of the referee's board (CBoard) in a child window of the
 // game window, scaled to the window's size with the column and row numbers
 // along its edges. It draws each stone the moment it is placed, marks the last one,
-// can write every stone's move number, frames a winning five, highlights the square
-// under the mouse while a person is to move, writes the game log, reports the hovered
+// can write every stone's move number, shows an earlier position of the game without
+// touching the board, frames a winning five (in the final position), highlights the square
+// under the mouse while a person is to move, marks the points that person may not play,
+// writes the game log, reports the hovered
 // square to the main window's status bar and turns left clicks into WM_BOARD_CLICK.
 #pragma once
 
@@ -28,6 +30,11 @@ class CStonePlacedEvent : public QEvent {
 
 class CBoardWnd : public QWidget, private IBoardObserver {
   Q_OBJECT
+ signals:
+  // A stone was placed or taken off, or the board drawn anew (it may have been
+  // cleared): what watches the position looks again.
+  void BoardChanged();
+
  public:
   // The window's child id in the game window.
   static constexpr int ID_BOARD = 100;
@@ -48,7 +55,7 @@ class CBoardWnd : public QWidget, private IBoardObserver {
   // The log of the series; PlaceStone writes a line to it while it is open.
   CGameLog& Log() { return m_log; }
 
-  // Draws the whole board again at once; a frame of a five goes away.
+  // Draws the whole board again at once, as it stands; a frame of a five goes away.
   void RedrawNow();
   // Frames the squares of a winning five.
   void FrameFive(const FiveSquares& five);
@@ -59,9 +66,23 @@ class CBoardWnd : public QWidget, private IBoardObserver {
   // Where the board lies at the window's present size.
   BoardGeometry Geometry() const { return BoardGeometry::Fit(width(), height(), Width(), Height()); }
 
+  // The position after the first `count` stones of the board (a move of the list
+  // clicked): the board itself stays as it is. A count of all stones or more shows the
+  // board as it stands and follows it.
+  void ShowStones(int count);
+  // The stones shown: those of the board, or the first ones of an earlier position.
+  int ShownStoneCount() const;
+  // An earlier position of the game is shown, not the board as it stands.
+  bool ShowsEarlierPosition() const { return ShownStoneCount() < m_board.StoneCount(); }
+
   // Writes the move number on every stone ("Zobrazit" -> "Čísla tahů").
   void SetMoveNumbersShown(bool shown);
   bool MoveNumbersShown() const { return m_bNumbers; }
+
+  // Marks these empty squares with a small cross (Black's forbidden points under renju
+  // while a person here plays Black); none takes the marks away.
+  void SetForbiddenMarks(std::vector<Square> squares);
+  const std::vector<Square>& ForbiddenMarks() const { return m_forbidden; }
 
   // Highlights the empty square under the mouse; the game window turns it on while a
   // person at this manager is to move.
@@ -87,6 +108,8 @@ class CBoardWnd : public QWidget, private IBoardObserver {
   CBoard& m_board;
   CGameLog m_log;
   std::optional<FiveSquares> m_framed;
+  std::optional<int> m_shownStones;  // an earlier position: its stone count
+  std::vector<Square> m_forbidden;
   bool m_bNumbers = false;
   bool m_bHighlight = false;
   // The board square under the mouse, if any.

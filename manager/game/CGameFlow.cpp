@@ -3,13 +3,19 @@
 // no click counts and no take-back is offered.
 #include "game/CGameFlow.h"
 
+#include "core/CHumanPlayer.h"
 #include "game/GameNotes.h"
 #include "platform/MessageBox.h"
+
+#include <QCoreApplication>
 
 #include <climits>
 #include <cstdlib>
 
 namespace {
+
+// A text of the flow's boxes in the window's language.
+std::string Tr(const char* text) { return QCoreApplication::translate("CGameFlow", text).toStdString(); }
 
 // Marks a box of the flow as open for as long as it lives.
 class AskingScope {
@@ -53,7 +59,7 @@ void CGameFlow::EndSeats() {
 
 void CGameFlow::ApplySettings() {
   RefereeSettings settings;
-  settings.rule = RuleKind::Freestyle;
+  settings.rule = m_rule;
   // The window's choice: a full board is cleared and play goes on.
   settings.fullBoard = FullBoardPolicy::Restart;
   settings.turnMs = Milliseconds(m_nTimeLimit);
@@ -66,6 +72,7 @@ void CGameFlow::BeginSeries() { BeginSeriesFrom({}); }
 void CGameFlow::BeginSeriesFrom(std::vector<int> moveMs) {
   ApplySettings();
   m_nGamesPlayed = 0;
+  m_hints.clear();
   m_referee.BeginSeries(std::move(moveMs));
 }
 
@@ -77,6 +84,9 @@ bool CGameFlow::CanTakeBack() const {
 void CGameFlow::TakeBack() {
   if (!CanTakeBack()) return;
   m_referee.TakeBack();
+  // A hint for a stone taken back no longer belongs to this game's moves.
+  const int next = Board().StoneCount() + 1;
+  std::erase_if(m_hints, [next](const RecordHint& hint) { return hint.move > next; });
   m_view.MovesTakenBack();
   m_view.PaintMoveTimes();
   m_view.PaintTurnMarker();
@@ -84,8 +94,32 @@ void CGameFlow::TakeBack() {
   m_referee.StartTurn();
 }
 
+bool CGameFlow::PersonToMove() const {
+  return m_referee.GameOn() && !m_bAsking && dynamic_cast<const CHumanPlayer*>(Current()) != nullptr;
+}
+
+void CGameFlow::NoteHint(int x, int y) {
+  if (PersonToMove()) m_hints.push_back({Board().StoneCount() + 1, x, y});
+}
+
 bool CGameFlow::OnBoardClick(int x, int y) {
-  return m_referee.GameOn() && !m_bAsking && Current()->AcceptMove(MOVE_FROM_CLICK, x, y);
+  if (!m_referee.GameOn() || m_bAsking) return false;
+  // A person is not made to lose by a slip of the mouse: the judge's own answer for the
+  // square refuses the click, and the person picks again.
+  const int side = m_referee.SideToMove();
+  const RenjuFoul foul = Current()->TakesClicks()
+                             ? FoulOfSquare(m_referee.Settings().rule, Board(), x, y, side)
+                             : RenjuFoul::None;
+  if (foul != RenjuFoul::None) {
+    m_view.ShowGameNote(ForbiddenClickNote(foul, x, y));
+    return false;
+  }
+  return Current()->AcceptMove(MOVE_FROM_CLICK, x, y);
+}
+
+std::vector<Square> CGameFlow::ForbiddenSquares() const {
+  if (!m_referee.GameOn() || !Current()->TakesClicks()) return {};
+  return ::ForbiddenSquares(m_referee.Settings().rule, Board(), m_referee.SideToMove());
 }
 
 bool CGameFlow::OnNetworkMove(int x, int y) {
@@ -106,11 +140,22 @@ void CGameFlow::MovePlayed(const MoveRecord& move, int) {
 }
 
 void CGameFlow::BoardFull(int moverSide) {
-  AskingScope asking(m_bAsking);
-  ShowMessage(moverSide == SIDE_O ? "Hraci pole je plne.Restart" : "Hraci pole je plneno.Restart");
+  const std::string text = moverSide == SIDE_O ? Tr(QT_TRANSLATE_NOOP("CGameFlow", "Hraci pole je plne.Restart"))
+                                               : Tr(QT_TRANSLATE_NOOP("CGameFlow", "Hraci pole je plneno.Restart"));
+  {
+    AskingScope asking(m_bAsking);
+    ShowMessage(text);
+  }
+  // The log shows where the full board ended.
+  m_view.ShowGameNote(text);
 }
 
-void CGameFlow::BoardCleared() { m_view.RedrawBoard(); }
+// The full board starts again as a game of its own: an empty board and move list.
+void CGameFlow::BoardCleared() {
+  m_hints.clear();
+  m_view.RedrawBoard();
+  m_view.ClearMoveList();
+}
 
 void CGameFlow::TurnPassed() {
   m_view.PaintMoveTimes();
@@ -120,18 +165,23 @@ void CGameFlow::TurnPassed() {
 void CGameFlow::GameEnded(const GameResult& result) {
   const int winnerSide = result.winnerSide;
   CPlayer* loser = SeatOfSide(Referee::Other(winnerSide));
+  // Nobody is to move now: the board's aids for a person go.
+  m_view.PaintTurnMarker();
+  if (result.reason == GameReason::Foul) NoteFoul(result.foul, *loser);
   if (result.failure) {
     const int side = Referee::Other(winnerSide);
     m_view.ShowGameNote(DisqualificationNote(side, loser->GetName(), *result.failure));
     if (!result.failure->boxText.empty()) {
       AskingScope asking(m_bAsking);
-      ShowMessage(result.failure->boxText, result.failure->boxCaption);
+      // The seat's box texts are marked for translation where the seat makes them.
+      ShowMessage(QCoreApplication::translate("SeatFailure", result.failure->boxText.c_str()).toStdString(),
+                  QCoreApplication::translate("SeatFailure", result.failure->boxCaption.c_str()).toStdString());
     }
     m_view.PaintStatusPanel();
-    const char* question = side == SIDE_X
-                               ? "Hrac X byl diskvalifikovan.O vyhral chcete hrat dalsi hru ?"
-                               : "Hrac O byl diskvalifikovan.X vyhral chcete hrat dalsi hru ?";
-    if (!PlayOn(question, "Chyba")) return;
+    const std::string question =
+        side == SIDE_X ? Tr(QT_TRANSLATE_NOOP("CGameFlow", "Hrac X byl diskvalifikovan.O vyhral chcete hrat dalsi hru ?"))
+                       : Tr(QT_TRANSLATE_NOOP("CGameFlow", "Hrac O byl diskvalifikovan.X vyhral chcete hrat dalsi hru ?"));
+    if (!PlayOn(question, Tr(QT_TRANSLATE_NOOP("CGameFlow", "Chyba")))) return;
     m_referee.ResetClocks();
     StartGameWith(ChooseStarter(loser));
     return;
@@ -140,9 +190,16 @@ void CGameFlow::GameEnded(const GameResult& result) {
   // here ends drawn).
   if (result.five) m_view.FrameFive(*result.five);
   m_view.PaintStatusPanel();
-  const char* question = winnerSide == SIDE_X ? "X vyhral .Chcete hrat dalsi hru ?"
-                                              : "O vyhral. Chcete hrat dalsi hru ?";
+  const std::string question = winnerSide == SIDE_X
+                                   ? Tr(QT_TRANSLATE_NOOP("CGameFlow", "X vyhral .Chcete hrat dalsi hru ?"))
+                                   : Tr(QT_TRANSLATE_NOOP("CGameFlow", "O vyhral. Chcete hrat dalsi hru ?"));
   if (PlayOn(question, "")) StartGameWith(ChooseStarter(loser));
+}
+
+// Its own frame: the texts stay off the stack of the next game's first turn.
+void CGameFlow::NoteFoul(RenjuFoul foul, const CPlayer& loser) {
+  const MoveRecord& stone = Board().Moves().back();
+  m_view.ShowGameNote(FoulNote(stone.side, loser.GetName(), foul, stone.x, stone.y));
 }
 
 void CGameFlow::SeatMessage(int side, const std::string& text) {
@@ -151,7 +208,7 @@ void CGameFlow::SeatMessage(int side, const std::string& text) {
 
 void CGameFlow::SeatRenamed(int) { m_view.PaintStatusPanel(); }
 
-bool CGameFlow::PlayOn(const char* question, const char* caption) {
+bool CGameFlow::PlayOn(const std::string& question, const std::string& caption) {
   ++m_nGamesPlayed;
   bool playOn = false;
   if (m_nGames > 0) {
@@ -185,6 +242,7 @@ CPlayer* CGameFlow::ChooseStarter(CPlayer* loser) const {
 }
 
 void CGameFlow::StartGameWith(CPlayer* starter) {
+  m_hints.clear();
   m_referee.NextGame(SideOf(starter));
   m_view.RedrawBoard();
   m_view.ClearMoveList();

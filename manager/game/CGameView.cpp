@@ -4,6 +4,7 @@
 
 #include "core/CHumanPlayer.h"
 #include "core/MoveLine.h"
+#include "game/GameChooser.h"
 #include "game/WindowSeats.h"
 #include "game/StatusPanel.h"
 #include "game/StatusTexts.h"
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QPaintEvent>
 #include <QTimerEvent>
 #include <algorithm>
@@ -66,14 +68,18 @@ CGameView::CGameView(QWidget* parent)
   setPalette(background);
   SetControlId(m_wndBoard, CBoardWnd::ID_BOARD);
   SetControlId(m_wndMoveList, ID_MOVE_LIST);
-  m_wndMoveList->setSortingEnabled(true);
+  // Lines stay in the order of play: sorted as text, move 9980 would come before 999.
+  m_wndMoveList->setSortingEnabled(false);
   // Every line has the same format, so one line's size serves for all: the list
   // does not lay every line out again for each stone of a long game.
   m_wndMoveList->setUniformItemSizes(true);
   m_wndMoveList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  // The arrow keys step through a saved game shown, wherever the focus is in the pane.
+  m_wndMoveList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The arrow keys step through the game, wherever the focus is in the pane.
   setFocusPolicy(Qt::StrongFocus);
   m_wndMoveList->installEventFilter(this);
+  // The move clicked (or reached with the arrows) is the position shown.
+  connect(m_wndMoveList, &QListWidget::currentRowChanged, this, [this](int row) { ShowStep(row + 1); });
   LayOut();
 }
 
@@ -82,7 +88,7 @@ CGameView::~CGameView() = default;
 bool CGameView::StartNewGame(const NewGameSettings& settings) {
   if (settings.width < 1 || settings.width > BOARD_MAX_SIZE || settings.height < 1 ||
       settings.height > BOARD_MAX_SIZE) {
-    ShowMessage("Neplatna velikost hraciho pole");
+    ShowMessage(tr("Neplatna velikost hraciho pole").toStdString());
     return false;
   }
   m_bNetworkGame = false;
@@ -107,8 +113,7 @@ bool CGameView::StartSeries(std::unique_ptr<CPlayer> first, std::unique_ptr<CPla
 }
 
 void CGameView::ReplaceSeats(const NewGameSettings& settings) {
-  ReplaceSeats(MakeWindowSeat(settings.seat1, 0, settings.seat2), MakeWindowSeat(settings.seat2, 1, settings.seat1),
-               settings);
+  ReplaceSeats(MakeWindowSeat(settings, 0), MakeWindowSeat(settings, 1), settings);
 }
 
 // The seats of the game in progress are deleted (the second, then the first);
@@ -120,6 +125,7 @@ void CGameView::ReplaceSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPl
   m_seatChoices[0] = settings.seat1;
   m_seatChoices[1] = settings.seat2;
   m_flow.SetStartsRule(settings.startsRule);
+  m_flow.SetRule(settings.rule);
   m_flow.SetTimeLimit(settings.TimeLimit());
   m_flow.SetGameTime(settings.GameTime());
   m_flow.SetGames(settings.games);
@@ -148,7 +154,7 @@ bool CGameView::BeginGames(const NewGameSettings& settings, const ShownGame* fro
     CGameLog& log = m_wndBoard->Log();
     if (!log.OpenFree(m_flow.FirstSeat()->GetName(), m_flow.SecondSeat()->GetName())) {
       RequestQuit();
-      ShowMessage("Nemuzu otevrit logovaci soubor", "Chyba");
+      ShowMessage(tr("Nemuzu otevrit logovaci soubor").toStdString(), tr("Chyba").toStdString());
       return false;
     }
   }
@@ -187,11 +193,19 @@ bool CGameView::CanTakeBack() const {
          !network(m_flow.SecondSeat()) && m_flow.CanTakeBack();
 }
 
+void CGameView::OnBoardClick(int x, int y) {
+  if (m_wndBoard->ShowsEarlierPosition())
+    ShowStep(m_flow.Board().StoneCount());
+  else
+    m_flow.OnBoardClick(x, y);
+}
+
 void CGameView::OnTakeBack() {
   if (CanTakeBack()) m_flow.TakeBack();
 }
 
 void CGameView::MovesTakenBack() {
+  m_bUnsaved = true;
   FillMoveList(m_flow.Board().Moves(), m_flow.MoveTimes());
   m_wndBoard->RedrawNow();
   emit CommandsChanged();
@@ -219,6 +233,7 @@ bool CGameView::event(QEvent* event) {
     if (auto* placed = dynamic_cast<CStonePlacedEvent*>(event)) {
       // A saved game shown keeps its whole move list while its stones come and go.
       if (!m_shown) {
+        m_bUnsaved = true;
         const std::vector<int>& times = m_flow.MoveTimes();
         const auto index = static_cast<std::size_t>(placed->Record().number - 1);
         AddMoveLine(placed->Record(), index < times.size() ? times[index] : 0);
@@ -231,13 +246,15 @@ bool CGameView::event(QEvent* event) {
 
 void CGameView::AddMoveLine(const MoveRecord& record, int ms) {
   auto* item = new QListWidgetItem(Utf8(FormatMoveListLine(record, ms)));
-  m_wndMoveList->addItem(item);  // the list sorts: the item lands where it belongs
+  m_wndMoveList->addItem(item);  // the next line of play, at the end
   m_wndMoveList->setCurrentItem(item);
 }
 
 void CGameView::FillMoveList(const std::vector<MoveRecord>& moves, const std::vector<int>& ms) {
+  const QSignalBlocker filling(m_wndMoveList);  // no position is stepped to meanwhile
   m_wndMoveList->clear();
   for (std::size_t i = 0; i < moves.size(); ++i) AddMoveLine(moves[i], i < ms.size() ? ms[i] : 0);
+  ShowStep(static_cast<int>(moves.size()));
 }
 
 std::vector<PanelText> CGameView::PanelTexts() const {
@@ -253,6 +270,9 @@ std::vector<PanelText> CGameView::PanelTexts() const {
   };
 
   std::vector<PanelText> texts;
+  // A game shown names its own players.
+  if (m_shown) texts.push_back({{NAME_LEFT, FIRST_NAME_Y}, Utf8(m_shown->record.x.name)});
+  if (m_shown) texts.push_back({{NAME_LEFT, SECOND_NAME_Y}, Utf8(m_shown->record.o.name)});
   // A program's name may hold bytes that are not UTF-8: they are shown escaped.
   if (running) texts.push_back({{NAME_LEFT, FIRST_NAME_Y}, Utf8(ShownBytes(first->GetName()))});
   texts.push_back({{LEFT, FIRST_TOTAL_Y}, total(first)});
@@ -260,12 +280,19 @@ std::vector<PanelText> CGameView::PanelTexts() const {
   if (running) texts.push_back({{NAME_LEFT, SECOND_NAME_Y}, Utf8(ShownBytes(second->GetName()))});
   texts.push_back({{LEFT, SECOND_TOTAL_Y}, total(second)});
   texts.push_back({{LEFT, SECOND_AVERAGE_Y}, average(second)});
-  texts.push_back({{LEFT, TURN_LABEL_Y}, QStringLiteral("Na tahu:")});
-  texts.push_back({{LEFT, SERIES_LABEL_Y}, QStringLiteral("Stav Serie:")});
-  if (m_bSeriesShown && first != nullptr && second != nullptr)
+  texts.push_back({{LEFT, TURN_LABEL_Y}, tr("Na tahu:")});
+  texts.push_back({{LEFT, SERIES_LABEL_Y}, tr("Stav Serie:")});
+  if (m_shown)
+    texts.push_back({{LEFT, SCORE_Y}, RecordResultText(m_shown->record)});
+  else if (m_bSeriesShown && first != nullptr && second != nullptr)
     texts.push_back({{LEFT, SCORE_Y}, Utf8(FormatScore(m_flow.RecordOf(first).wins,
                                                        m_flow.RecordOf(second).wins))});
-  texts.push_back({{LEFT, MOVES_LABEL_Y}, QStringLiteral("Tahy:")});
+  texts.push_back({{LEFT, MOVES_LABEL_Y}, tr("Tahy:")});
+  // The rule of the game on the board, the saved game's when one is shown; five or more,
+  // the game the window has always played, goes unsaid.
+  const RuleKind rule = m_shown ? m_shown->record.rule : m_flow.Ref().Settings().rule;
+  if ((m_shown || m_bSeriesShown) && rule != RuleKind::Freestyle)
+    texts.push_back({{RULE_LEFT, MOVES_LABEL_Y}, tr("Pravidla: ") + RuleName(rule)});
   return texts;
 }
 
@@ -313,11 +340,18 @@ void CGameView::PaintClocks() {
 }
 
 void CGameView::UpdateHoverHighlight() {
-  m_wndBoard->SetHoverHighlight(m_flow.IsRunning() &&
+  m_wndBoard->SetHoverHighlight(m_flow.IsRunning() && !m_wndBoard->ShowsEarlierPosition() &&
                                 dynamic_cast<const CHumanPlayer*>(m_flow.Current()) != nullptr);
+  // The same moments change who is to move, and so the points the rule forbids a person.
+  m_wndBoard->SetForbiddenMarks(m_flow.IsRunning() ? m_flow.ForbiddenSquares() : std::vector<Square>{});
 }
 
 void CGameView::resizeEvent(QResizeEvent*) { LayOut(); }
+
+void CGameView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) update();  // the panel's texts
+  QWidget::changeEvent(event);
+}
 
 void CGameView::LayOut() {
   using namespace panel;
@@ -328,7 +362,11 @@ void CGameView::LayOut() {
   m_nPanelShift = boardWidth - BOARD_AREA;
   m_wndBoard->setGeometry(0, 0, boardWidth, height());
   const int listGrowth = std::max(0, height() - MOVE_LIST_BOTTOM_GAP - (MOVE_LIST.bottom() + 1));
-  m_wndMoveList->setGeometry(MOVE_LIST.translated(m_nPanelShift, 0).adjusted(0, 0, 0, listGrowth));
+  // The list takes the room right of it too, up to the width its longest lines need.
+  const QRect list = MOVE_LIST.translated(m_nPanelShift, 0);
+  const int listGrowthRight = std::clamp(width() - MOVE_LIST_RIGHT_GAP - (list.right() + 1), 0,
+                                         MOVE_LIST_MAX_WIDTH - list.width());
+  m_wndMoveList->setGeometry(list.adjusted(0, 0, listGrowthRight, listGrowth));
   update();
 }
 

@@ -17,6 +17,7 @@
 
 class CNetSession;
 class QListWidget;
+class QPagedPaintDevice;
 
 // One text of the status panel and where it is drawn (its top-left corner in the
 // panel's layout, StatusPanel.h; the whole panel is drawn PanelShift() further right).
@@ -31,6 +32,9 @@ class CGameView : public QWidget, private IGameFlowView {
   // What the game commands may do has changed (a game started, ended, a stone was
   // played or taken back, a saved game is shown): the frame updates its actions.
   void CommandsChanged();
+  // A game record file was opened and is shown (the frame names it and keeps it among
+  // the recent files).
+  void GameFileOpened(const QString& path);
 
  public:
   static constexpr int ID_MOVE_LIST = 100;
@@ -51,20 +55,43 @@ class CGameView : public QWidget, private IGameFlowView {
   // game record, to a file the user chooses.
   void OnSaveGame();
   bool CanSaveGame() const;
+  // The game on the board has moves not saved, and a person played in it (a series of
+  // automatic seats is not asked about).
+  bool HasUnsavedMoves() const;
+  // Before the game on the board gives way (New game, Open, Paste, closing): asks
+  // whether to save moves not saved, and saves them on Yes.
+  void OfferToSave();
   // The record of the game on the board: players, kinds, moves and times, result.
   GameRecord CurrentRecord() const;
   // "Otevřít partii…" (Ctrl+O): a file of game records chosen by the user; its first
   // game is shown (see OpenGameText).
   void OnOpenGame();
-  // Shows the first game of text (a file's content, named by source in messages): its
-  // final position and move list, the running series ended. A damaged record is a box
+  // Opens the game record file at path (a file of several games: see OpenGameText); a
+  // file that cannot be read is a box naming it. True when a game is shown.
+  bool OpenGameFile(const QString& path);
+  // Shows a game of text (a file's content, named by source in messages; of several
+  // games the one picked in the chooser, GameChooser.h): its final position and move
+  // list, its players in the panel, the running series ended. A damaged record is a box
   // naming its line, and nothing changes. True when the game is shown.
   bool OpenGameText(const std::string& text, const QString& source);
-  // A saved game is shown (and not played): Left/Right/Home/End step through it.
+  // A saved game is shown (and not played).
   bool IsShowingRecord() const { return m_shown.has_value(); }
-  int ShownStep() const { return m_nShownStep; }
-  // Shows the position after the first step moves of the saved game.
+  // The move list is the navigator of the game on the board, played or shown: the row
+  // clicked, or Left/Right/Home/End on the view or the list, shows the position after
+  // that move in the board window. A running game goes on meanwhile; its next stone
+  // shows the board as it stands again.
+  // The stones of the position shown (the first ones of the board's moves).
+  int ShownStep() const { return m_wndBoard->ShownStoneCount(); }
+  // Shows the position after the first step moves of the game on the board.
   void ShowStep(int step);
+  // Copy (Ctrl+C): the record of the game shown (or on the board) to the clipboard.
+  void OnCopyGame();
+  // Paste (Ctrl+V): the record on the clipboard opened as OpenGameText opens a file's.
+  void OnPasteGame();
+  // Print: Qt's print dialog, then PrintBoard.
+  void OnPrint();
+  // The board as shown, with its numbers, scaled onto one page of `device`.
+  void PrintBoard(QPagedPaintDevice& device);
   // "Pokračovat odsud": the New game dialog, then a series from the position shown.
   void OnContinueFromShown();
   // A series with the seats of settings from the position shown (its board size); the
@@ -94,8 +121,9 @@ class CGameView : public QWidget, private IGameFlowView {
                    const NewGameSettings& settings);
 
   // A click on square (x, y) from the board window (WM_BOARD_CLICK): the move of the
-  // person to move, played from the event loop.
-  void OnBoardClick(int x, int y) { m_flow.OnBoardClick(x, y); }
+  // person to move, played from the event loop. While an earlier position is shown the
+  // click only brings the board as it stands back.
+  void OnBoardClick(int x, int y);
   // The seat to move has failed.
   void Disqualify() { m_flow.Disqualify(); }
 
@@ -116,6 +144,7 @@ class CGameView : public QWidget, private IGameFlowView {
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
@@ -137,14 +166,15 @@ class CGameView : public QWidget, private IGameFlowView {
   void RepaintPanel(const QRect& area) { repaint(area.translated(m_nPanelShift, 0)); }
   // Sizes the board window to the window and moves the panel beside it.
   void LayOut();
-  // The board highlights the square under the mouse while a person here is to move.
+  // The board highlights the square under the mouse while a person here is to move,
+  // and marks the points the rule forbids that person.
   void UpdateHoverHighlight();
   void StartClockTimer();
   void StopClockTimer();
   void AddMoveLine(const MoveRecord& record, int ms);
   // The move list anew: the stones of moves with their times.
   void FillMoveList(const std::vector<MoveRecord>& moves, const std::vector<int>& ms);
-  // Left, Right, Home and End while a saved game is shown; false for other keys.
+  // Left, Right, Home and End step the position shown; false for other keys.
   bool StepKey(int key);
   // The New game dialog's values after OK, or none when it was cancelled.
   std::optional<NewGameSettings> AskNewGameSettings();
@@ -172,5 +202,5 @@ class CGameView : public QWidget, private IGameFlowView {
   int m_nPanelShift = 0;
   std::optional<ShownGame> m_shown;  // the saved game shown, while it is shown
   SeatChoice m_seatChoices[2];       // how the series' seats were chosen, for its record
-  int m_nShownStep = 0;
+  bool m_bUnsaved = false;  // stones were played or taken back since the last save
 };

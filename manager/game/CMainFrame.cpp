@@ -3,8 +3,10 @@
 #include "game/CMainFrame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -13,20 +15,28 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <tuple>
+
 #include "dialogs/CAboutDlg.h"
 #include "dialogs/remembered_value.h"
 #include "game/BoardGeometry.h"
 #include "game/CGameView.h"
 #include "game/StatusPanel.h"
 #include "dialogs/shell_icons.h"
+#include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowMessages.h"
+#include "study/AnalysisDock.h"
+#include "study/MoveHint.h"
 
 namespace {
 // The frame's title, and the text of the message pane when it has nothing to show.
 const QString kFrameTitle = QStringLiteral("Tolvarine");
 const QString kIdleText = QString::fromUtf8(APP_TITLE);
 const QString kMoveNumbersKey = QStringLiteral("View/moveNumbers");
+const QString kAnalysisKey = QStringLiteral("View/analysis");
+const QString kRecentFilesKey = QStringLiteral("Game/recentFiles");
+const QString kGeometryKey = QStringLiteral("Window/geometry");
 }  // namespace
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
@@ -40,19 +50,41 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(m_pView);
   // The keyboard focus that reaches the frame goes on to the game window.
   setFocusProxy(m_pView);
+  m_pAnalysis = new AnalysisDock(m_pView->BoardWnd(), *this);
+  m_pHint = new MoveHint(m_pView->Flow(), *m_pAnalysis, this);
+  connect(m_pHint, &MoveHint::Note, this, [this](const QString& text) { m_wndMessagePane->setText(text); });
+  connect(m_pAnalysis, &AnalysisDock::Opened, this, [this](bool open) { ShowAnalysis(open); });
   connect(m_pView, &CGameView::CommandsChanged, this, &CMainFrame::UpdateGameCommands);
+  connect(m_pView, &CGameView::GameFileOpened, this, &CMainFrame::GameFileOpened);
   UpdateGameCommands();
   ShowMoveNumbers(RememberedBool(QSettings(), kMoveNumbersKey, false));
 
   move(10, 10);
   FitMinimumSize();
-  resize(minimumSize());
+  // The size and place of the last run, or the smallest size and a width at which the
+  // move list's lines show whole.
+  resize(minimumSize().expandedTo(QSize(DEFAULT_WIDTH, 0)));
+  restoreGeometry(QSettings().value(kGeometryKey).toByteArray());
+  ShowAnalysis(RememberedBool(QSettings(), kAnalysisKey, false));
 }
 
-QAction* CMainFrame::AddCommand(int id, const QString& text) {
-  auto* action = new QAction(text, this);
+QAction* CMainFrame::AddCommand(int id, const char* text) {
+  auto* action = new QAction(tr(text), this);
   action->setData(id);
+  m_texts.push_back({action, text});
   return action;
+}
+
+QMenu* CMainFrame::AddMenu(QMenu* into, const char* title) {
+  QMenu* menu = into != nullptr ? into->addMenu(tr(title)) : menuBar()->addMenu(tr(title));
+  m_texts.push_back({menu->menuAction(), title});
+  return menu;
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange)
+    for (const CommandText& command : m_texts) command.action->setText(tr(command.source));
+  QMainWindow::changeEvent(event);
 }
 
 QAction* CMainFrame::Action(int id) const {
@@ -64,37 +96,43 @@ QAction* CMainFrame::Action(int id) const {
 QString CMainFrame::StatusText() const { return m_wndMessagePane->text(); }
 
 void CMainFrame::CreateMenu() {
-  QMenu* game = menuBar()->addMenu(QStringLiteral("&Hra"));
-  QAction* newGame = AddCommand(ID_GAME_NEW, QStringLiteral("Nová hra"));
+  QMenu* game = AddMenu(nullptr, QT_TR_NOOP("&Hra"));
+  QAction* newGame = AddCommand(ID_GAME_NEW, QT_TR_NOOP("Nová hra"));
   newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   game->addAction(newGame);
   connect(newGame, &QAction::triggered, this, [this] { m_pView->OnNewGame(); });
 
-  QAction* stop = AddCommand(ID_GAME_STOP, QStringLiteral("Zastavit sérii"));
+  QAction* stop = AddCommand(ID_GAME_STOP, QT_TR_NOOP("Zastavit sérii"));
   stop->setShortcut(QKeySequence(Qt::Key_Escape));
   game->addAction(stop);
   connect(stop, &QAction::triggered, this, [this] { m_pView->OnStopSeries(); });
 
-  QAction* takeBack = AddCommand(ID_GAME_TAKEBACK, QStringLiteral("Vrátit tah"));
+  QAction* takeBack = AddCommand(ID_GAME_TAKEBACK, QT_TR_NOOP("Vrátit tah"));
   takeBack->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   game->addAction(takeBack);
   connect(takeBack, &QAction::triggered, this, [this] { m_pView->OnTakeBack(); });
+  QAction* hint = AddCommand(ID_GAME_HINT, QT_TR_NOOP("Nápověda tahu"));
+  hint->setShortcut(QKeySequence(Qt::Key_H));
+  game->addAction(hint);
+  connect(hint, &QAction::triggered, this, [this] { m_pHint->Ask(); });
 
   game->addSeparator();
-  QAction* save = AddCommand(ID_GAME_SAVE, QStringLiteral("Uložit partii…"));
+  QAction* save = AddCommand(ID_GAME_SAVE, QT_TR_NOOP("Uložit partii…"));
   save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   game->addAction(save);
   connect(save, &QAction::triggered, this, [this] { m_pView->OnSaveGame(); });
-  QAction* open = AddCommand(ID_GAME_OPEN, QStringLiteral("Otevřít partii…"));
+  QAction* open = AddCommand(ID_GAME_OPEN, QT_TR_NOOP("Otevřít partii…"));
   open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   game->addAction(open);
   connect(open, &QAction::triggered, this, [this] { m_pView->OnOpenGame(); });
-  QAction* resume = AddCommand(ID_GAME_CONTINUE, QStringLiteral("Pokračovat odsud"));
+  m_recentMenu = AddMenu(game, QT_TR_NOOP("Nedávné partie"));
+  FillRecentFiles();
+  QAction* resume = AddCommand(ID_GAME_CONTINUE, QT_TR_NOOP("Pokračovat odsud"));
   game->addAction(resume);
   connect(resume, &QAction::triggered, this, [this] { m_pView->OnContinueFromShown(); });
   game->addSeparator();
 
-  QAction* log = AddCommand(ID_GAME_LOG, QStringLiteral("Logovat"));
+  QAction* log = AddCommand(ID_GAME_LOG, QT_TR_NOOP("Logovat"));
   log->setCheckable(true);
   game->addAction(log);
   connect(log, &QAction::triggered, this, [this, log] {
@@ -105,27 +143,46 @@ void CMainFrame::CreateMenu() {
   connect(game, &QMenu::aboutToShow, this, [this, log] { log->setChecked(m_pView->IsLogEnabled()); });
 
   game->addSeparator();
-  QAction* exit = AddCommand(ID_APP_EXIT, QStringLiteral("&Konec"));
+  QAction* exit = AddCommand(ID_APP_EXIT, QT_TR_NOOP("&Konec"));
   exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
   exit->setStatusTip(QStringLiteral("Quit the application; prompts to save documents"));
   game->addAction(exit);
   connect(exit, &QAction::triggered, this, &CMainFrame::close);
 
-  QMenu* view = menuBar()->addMenu(QStringLiteral("Zobrazit"));
-  QAction* chat = AddCommand(ID_VIEW_CHAT, QStringLiteral("Chat"));
+  QMenu* view = AddMenu(nullptr, QT_TR_NOOP("Zobrazit"));
+  QAction* chat = AddCommand(ID_VIEW_CHAT, QT_TR_NOOP("Chat"));
   view->addAction(chat);
   connect(chat, &QAction::triggered, this, [this] { m_pView->OnChat(); });
-  QAction* numbers = AddCommand(ID_VIEW_MOVE_NUMBERS, QStringLiteral("Čísla tahů"));
+  QAction* numbers = AddCommand(ID_VIEW_MOVE_NUMBERS, QT_TR_NOOP("Čísla tahů"));
   numbers->setCheckable(true);
   view->addAction(numbers);
   connect(numbers, &QAction::triggered, this, &CMainFrame::ShowMoveNumbers);
+  QAction* analysis = AddCommand(ID_VIEW_ANALYSIS, QT_TR_NOOP("Analýza"));
+  analysis->setCheckable(true);
+  analysis->setShortcut(QKeySequence(Qt::Key_F2));
+  view->addAction(analysis);
+  connect(analysis, &QAction::triggered, this, &CMainFrame::ShowAnalysis);
+  // Each language under its own name, whatever language the window speaks.
+  QMenu* languages = AddMenu(view, QT_TR_NOOP("Jazyk"));
+  auto* choice = new QActionGroup(this);
+  for (const auto& [id, name, language] :
+       {std::tuple{ID_VIEW_CZECH, "Čeština", Language::Czech},
+        std::tuple{ID_VIEW_ENGLISH, "English", Language::English}}) {
+    auto* action = new QAction(QString::fromUtf8(name), this);
+    choice->addAction(action);
+    action->setData(static_cast<int>(id));
+    action->setCheckable(true);
+    action->setChecked(CurrentLanguage() == language);
+    languages->addAction(action);
+    connect(action, &QAction::triggered, this, [lang = language] { ApplyLanguage(lang); });
+  }
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Nápověda"));
-  QAction* address = AddCommand(ID_SHOW_ADDRESS, QStringLiteral("Ukaz IP adresu"));
+  QMenu* help = AddMenu(nullptr, QT_TR_NOOP("&Nápověda"));
+  QAction* address = AddCommand(ID_SHOW_ADDRESS, QT_TR_NOOP("Ukaz IP adresu"));
   help->addAction(address);
   connect(address, &QAction::triggered, this, [this] { m_pView->OnShowOwnAddress(); });
   help->addSeparator();
-  QAction* about = AddCommand(ID_APP_ABOUT, QStringLiteral("&O programu."));
+  QAction* about = AddCommand(ID_APP_ABOUT, QT_TR_NOOP("&O programu."));
   about->setIcon(ToolbarIcon(ToolbarImage::About));
   about->setIconVisibleInMenu(false);
   about->setStatusTip(QStringLiteral("Display program information, version number and copyright"));
@@ -143,19 +200,27 @@ void CMainFrame::CreateToolBar() {
   m_wndToolBar->setFloatable(false);
   m_wndToolBar->setMovable(true);
 
-  // Cut, Copy, Paste and Print have no handler in this program: they stay disabled.
+  // Copy puts the game's record on the clipboard, Paste opens one from it, Print prints
+  // the board; Cut has nothing to cut and stays greyed out.
   const struct {
     int id;
     const char* name;
     ToolbarImage image;
-  } unserved[] = {{ID_EDIT_CUT, "Cut", ToolbarImage::Cut},
-                  {ID_EDIT_COPY, "Copy", ToolbarImage::Copy},
-                  {ID_EDIT_PASTE, "Paste", ToolbarImage::Paste},
-                  {ID_FILE_PRINT, "Print", ToolbarImage::Print}};
-  for (const auto& button : unserved) {
-    QAction* action = AddCommand(button.id, QString::fromLatin1(button.name));
+    QKeySequence keys;
+    void (CGameView::*command)();
+  } buttons[] = {{ID_EDIT_CUT, QT_TR_NOOP("Cut"), ToolbarImage::Cut, {}, nullptr},
+                 {ID_EDIT_COPY, QT_TR_NOOP("Copy"), ToolbarImage::Copy, QKeySequence::Copy, &CGameView::OnCopyGame},
+                 {ID_EDIT_PASTE, QT_TR_NOOP("Paste"), ToolbarImage::Paste, QKeySequence::Paste,
+                  &CGameView::OnPasteGame},
+                 {ID_FILE_PRINT, QT_TR_NOOP("Print"), ToolbarImage::Print, QKeySequence::Print, &CGameView::OnPrint}};
+  for (const auto& button : buttons) {
+    QAction* action = AddCommand(button.id, button.name);
     action->setIcon(ToolbarIcon(button.image));
-    action->setEnabled(false);
+    action->setShortcut(button.keys);
+    action->setEnabled(button.command != nullptr);
+    if (button.command != nullptr)
+      connect(action, &QAction::triggered, this, [this, command = button.command] { (m_pView->*command)(); });
+    addAction(action);  // the shortcut works wherever the focus is in the frame
     m_wndToolBar->addAction(action);
     if (button.id == ID_EDIT_PASTE || button.id == ID_FILE_PRINT) m_wndToolBar->addSeparator();
   }
@@ -192,10 +257,46 @@ void CMainFrame::ShowMoveNumbers(bool shown) {
   QSettings().setValue(kMoveNumbersKey, shown);
 }
 
+void CMainFrame::ShowAnalysis(bool shown) {
+  m_pAnalysis->Open(shown);
+  Action(ID_VIEW_ANALYSIS)->setChecked(shown);
+  QSettings().setValue(kAnalysisKey, shown);
+}
+
 void CMainFrame::UpdateGameCommands() {
   Action(ID_GAME_TAKEBACK)->setEnabled(m_pView->CanTakeBack());
+  Action(ID_GAME_HINT)->setEnabled(m_pView->Flow().PersonToMove());
   Action(ID_GAME_SAVE)->setEnabled(m_pView->CanSaveGame());
+  Action(ID_EDIT_COPY)->setEnabled(m_pView->CanSaveGame());
   Action(ID_GAME_CONTINUE)->setEnabled(m_pView->IsShowingRecord());
+}
+
+void CMainFrame::GameFileOpened(const QString& path) {
+  setWindowTitle(kFrameTitle + QStringLiteral(" - ") + QFileInfo(path).fileName());
+  QStringList recent = RecentFiles();
+  const QString full = QFileInfo(path).absoluteFilePath();
+  recent.removeAll(full);
+  recent.prepend(full);
+  while (recent.size() > MAX_RECENT_FILES) recent.removeLast();
+  QSettings().setValue(kRecentFilesKey, recent);
+  FillRecentFiles();
+}
+
+QStringList CMainFrame::RecentFiles() {
+  QStringList recent = QSettings().value(kRecentFilesKey).toStringList();
+  // The settings file is the user's to edit: no empty names, never more than the limit.
+  recent.removeAll(QString());
+  return recent.mid(0, MAX_RECENT_FILES);
+}
+
+void CMainFrame::FillRecentFiles() {
+  m_recentMenu->clear();
+  const QStringList recent = RecentFiles();
+  for (int i = 0; i < recent.size(); ++i) {
+    QAction* action = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(recent[i]));
+    connect(action, &QAction::triggered, this, [this, path = recent[i]] { m_pView->OpenGameFile(path); });
+  }
+  m_recentMenu->setEnabled(!recent.isEmpty());
 }
 
 void CMainFrame::OnAppAbout() {
@@ -204,6 +305,9 @@ void CMainFrame::OnAppAbout() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  m_pView->OfferToSave();
+  QSettings().setValue(kGeometryKey, saveGeometry());
+  m_pAnalysis->Shutdown();
   m_pView->Shutdown();
   QMainWindow::closeEvent(event);
   QCoreApplication::quit();

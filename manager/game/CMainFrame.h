@@ -5,10 +5,16 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
+#include <vector>
+
+class AnalysisDock;
 class CGameView;
+class MoveHint;
 class QAction;
 class QLabel;
+class QMenu;
 class QToolBar;
 
 class CMainFrame : public QMainWindow {
@@ -23,9 +29,13 @@ class CMainFrame : public QMainWindow {
     ID_GAME_SAVE = 32792,
     ID_GAME_OPEN = 32793,
     ID_GAME_CONTINUE = 32794,
+    ID_GAME_HINT = 32800,
+    ID_VIEW_ANALYSIS = 32801,
     ID_SHOW_ADDRESS = 32775,
     ID_VIEW_CHAT = 32784,
     ID_VIEW_MOVE_NUMBERS = 32785,
+    ID_VIEW_CZECH = 32795,
+    ID_VIEW_ENGLISH = 32796,
     ID_FILE_PRINT = 57607,
     ID_EDIT_COPY = 57634,
     ID_EDIT_CUT = 57635,
@@ -37,15 +47,25 @@ class CMainFrame : public QMainWindow {
   // the whole status panel whatever the menu, toolbar and status bar take.
   static constexpr int MIN_WIDTH = 620;
   static constexpr int MIN_HEIGHT = 525;
+  // The width of the first run: the move list shows its lines with their times.
+  static constexpr int DEFAULT_WIDTH = 700;
+  // How many game record files "Nedávné partie" keeps.
+  static constexpr int MAX_RECENT_FILES = 8;
 
   explicit CMainFrame(QWidget* parent = nullptr);
 
   CGameView* GameView() const { return m_pView; }
+  // "Zobrazit" → "Analýza": the analysis panel beside the board.
+  AnalysisDock* Analysis() const { return m_pAnalysis; }
   // The action of a command id (menu item or toolbar button), or nullptr.
   QAction* Action(int id) const;
   QToolBar* ToolBar() const { return m_wndToolBar; }
   // The text of the status bar's first pane.
   QString StatusText() const;
+
+  // The game record files opened last, the newest first (kept in the settings).
+  static QStringList RecentFiles();
+  QMenu* RecentMenu() const { return m_recentMenu; }
 
   // Shows the About box (modal).
   void OnAppAbout();
@@ -56,20 +76,39 @@ class CMainFrame : public QMainWindow {
   // and the network connection, and then the application, whatever other window (the
   // chat) is still open.
   void closeEvent(QCloseEvent* event) override;
+  // Another language: every menu item and button takes its text in it.
+  void changeEvent(QEvent* event) override;
 
  private:
-  QAction* AddCommand(int id, const QString& text);
+  // A command with its text as written (Czech); the text shown is its translation.
+  QAction* AddCommand(int id, const char* text);
+  // A menu of the menu bar (into none) or a submenu, titled likewise.
+  QMenu* AddMenu(QMenu* into, const char* title);
   void CreateMenu();
   void CreateToolBar();
   void CreateStatusBar();
   void FitMinimumSize();
   // Shows or hides the move numbers on the stones and keeps the choice.
   void ShowMoveNumbers(bool shown);
-  // Enables "Vrátit tah", "Uložit partii…" and "Pokračovat odsud" as the game window
-  // allows them now.
+  // Opens or closes the analysis panel and keeps the choice.
+  void ShowAnalysis(bool shown);
+  // Enables "Vrátit tah", "Nápověda tahu", "Uložit partii…" and "Pokračovat odsud" as
+  // the game window allows them now.
   void UpdateGameCommands();
+  // A game record file is shown: the title names it, the recent files begin with it.
+  void GameFileOpened(const QString& path);
+  void FillRecentFiles();
 
   CGameView* m_pView;
+  AnalysisDock* m_pAnalysis = nullptr;
+  MoveHint* m_pHint = nullptr;
   QToolBar* m_wndToolBar = nullptr;
   QLabel* m_wndMessagePane = nullptr;
+  QMenu* m_recentMenu = nullptr;
+  // Each menu and command with its text as written, translated again on a change.
+  struct CommandText {
+    QAction* action;
+    const char* source;
+  };
+  std::vector<CommandText> m_texts;
 };

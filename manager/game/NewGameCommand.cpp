@@ -20,11 +20,13 @@ std::optional<NewGameSettings> CGameView::AskNewGameSettings() {
   chosen.aiSeconds = dlg.m_nAISeconds;
   chosen.gameSeconds = dlg.m_nGameSeconds;
   chosen.games = dlg.m_nGames;
+  chosen.rule = static_cast<RuleKind>(dlg.m_nRule);
   return chosen;
 }
 
 void CGameView::OnNewGame() {
   // Even a cancelled dialog ends the sending of local moves to a peer.
   m_bNetworkGame = false;
+  OfferToSave();
   if (const std::optional<NewGameSettings> chosen = AskNewGameSettings()) StartNewGame(*chosen);
 }

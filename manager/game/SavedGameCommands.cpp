@@ -1,7 +1,8 @@
 // The game window's commands on game records: "Uložit partii…", "Otevřít partii…",
-// stepping through the game shown, and "Pokračovat odsud" from its position. The
+// Copy and Paste, and "Pokračovat odsud" from the position shown. The
 // record format is records/GameRecord's, shared with tolvarine-match --records.
 #include "game/CGameView.h"
+#include "game/GameChooser.h"
 #include "game/WindowSeats.h"
 #include "platform/FileChoice.h"
 #include "platform/MessageBox.h"
@@ -9,13 +10,17 @@
 #include "referee/FailureText.h"
 #include "referee/RecordCheck.h"
 
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QListWidget>
 
 namespace {
-const QString kRecordFilter = QStringLiteral("Partie (*.txt);;Všechny soubory (*)");
+// The file dialogs' filter, in the window's language.
+QString RecordFilter() { return QCoreApplication::translate("CGameView", "Partie (*.txt);;Všechny soubory (*)"); }
 
 RecordResult ResultOf(int winnerSide) {
   if (winnerSide == SIDE_X) return RecordResult::XWins;
@@ -36,6 +41,7 @@ GameRecord CGameView::CurrentRecord() const {
   const CBoard& board = m_flow.Board();
   record.width = board.Width();
   record.height = board.Height();
+  record.rule = m_flow.Ref().Settings().rule;
   const CPlayer* first = m_flow.FirstSeat();
   const CPlayer* second = m_flow.SecondSeat();
   // The name the seat has now (an engine's own), and the seat as it was chosen (an
@@ -47,6 +53,7 @@ GameRecord CGameView::CurrentRecord() const {
   record.xFirst = moves.empty() || moves.front().side == SIDE_X;
   for (std::size_t i = 0; i < moves.size(); ++i)
     record.moves.push_back({moves[i].x, moves[i].y, i < times.size() ? times[i] : 0});
+  record.hints = m_flow.Hints();
   // A result only for a game over whose board still stands.
   const Referee& referee = m_flow.Ref();
   if (!m_flow.IsRunning() && referee.GameEnded()) {
@@ -63,24 +70,62 @@ GameRecord CGameView::CurrentRecord() const {
 void CGameView::OnSaveGame() {
   if (!CanSaveGame()) return;
   const GameRecord record = m_shown ? m_shown->record : CurrentRecord();
-  const QString path =
-      ChooseFile(this, {FileChoiceMode::Save, QStringLiteral("Uložit partii"), kRecordFilter});
+  QString path = ChooseFile(this, {FileChoiceMode::Save, tr("Uložit partii"), RecordFilter()});
   if (path.isEmpty()) return;
+  // A name without an extension gets the records' own.
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".txt");
   std::string error;
-  if (!WriteRecordFile(path, WriteGameRecord(record), &error)) ShowMessage(error, "Chyba");
+  if (!WriteRecordFile(path, WriteGameRecord(record), &error)) {
+    ShowMessage(error, tr("Chyba").toStdString());
+    return;
+  }
+  if (!m_shown) m_bUnsaved = false;
+}
+
+bool CGameView::HasUnsavedMoves() const {
+  const CPlayer* first = m_flow.FirstSeat();
+  const CPlayer* second = m_flow.SecondSeat();
+  return m_bUnsaved && !m_shown && !m_flow.Board().Moves().empty() && first != nullptr &&
+         second != nullptr && !(first->IsAutomatic() && second->IsAutomatic());
+}
+
+void CGameView::OfferToSave() {
+  if (!HasUnsavedMoves()) return;
+  m_bUnsaved = false;  // asked once
+  if (ShowMessage(tr("Partie není uložena. Chcete ji uložit?").toStdString(), {}, MsgButtons::YesNo) ==
+      MsgResult::Yes)
+    OnSaveGame();
 }
 
 void CGameView::OnOpenGame() {
+  OfferToSave();
   const QString path =
-      ChooseFile(this, {FileChoiceMode::Open, QStringLiteral("Otevřít partii"), kRecordFilter});
-  if (path.isEmpty()) return;
+      ChooseFile(this, {FileChoiceMode::Open, tr("Otevřít partii"), RecordFilter()});
+  if (!path.isEmpty()) OpenGameFile(path);
+}
+
+bool CGameView::OpenGameFile(const QString& path) {
+  OfferToSave();
   std::string text;
   std::string error;
   if (!ReadRecordFile(path, &text, &error)) {
-    ShowMessage(error + ": " + path.toStdString(), "Chyba");
-    return;
+    ShowMessage(error + ": " + path.toStdString(), tr("Chyba").toStdString());
+    return false;
   }
-  OpenGameText(text, path);
+  if (!OpenGameText(text, path)) return false;
+  emit GameFileOpened(path);
+  return true;
+}
+
+void CGameView::OnCopyGame() {
+  if (!CanSaveGame()) return;
+  const GameRecord record = m_shown ? m_shown->record : CurrentRecord();
+  QGuiApplication::clipboard()->setText(QString::fromStdString(WriteGameRecord(record)));
+}
+
+void CGameView::OnPasteGame() {
+  OfferToSave();
+  OpenGameText(QGuiApplication::clipboard()->text().toStdString(), tr("schránce"));
 }
 
 bool CGameView::OpenGameText(const std::string& text, const QString& source) {
@@ -89,22 +134,32 @@ bool CGameView::OpenGameText(const std::string& text, const QString& source) {
   RecordError error;
   bool whole = ParseGameRecords(text, &records, &error, &lines);
   for (std::size_t i = 0; whole && i < records.size(); ++i)
-    whole = CheckRecordedGame(records[i], lines[i], RuleKind::Freestyle, &error);
+    whole = CheckRecordedGame(records[i], lines[i], records[i].rule, &error);
   if (!whole) {
-    ShowMessage("Chybný záznam partie v " + source.toStdString() + ", řádek " +
-                    std::to_string(error.line) + ": " + error.text,
-                "Chyba");
+    ShowMessage(tr("Chybný záznam partie v %1, řádek %2: %3")
+                    .arg(source)
+                    .arg(error.line)
+                    .arg(QString::fromStdString(error.text))
+                    .toStdString(),
+                tr("Chyba").toStdString());
     return false;
   }
   if (records.empty()) {
-    ShowMessage("V " + source.toStdString() + " není žádná partie", "Chyba");
+    ShowMessage(tr("V %1 není žádná partie").arg(source).toStdString(), tr("Chyba").toStdString());
     return false;
+  }
+  // A file of several games: the one the user picks.
+  std::size_t chosen = 0;
+  if (records.size() > 1) {
+    const int index = ChooseGame(this, records);
+    if (index < 0 || index >= static_cast<int>(records.size())) return false;
+    chosen = static_cast<std::size_t>(index);
   }
   // The record is whole: only now does the game on the board give way.
   StopClockTimer();
   m_flow.EndSeats();
   m_bNetworkGame = false;
-  m_shown = ShownGame{std::move(records.front()), {}};
+  m_shown = ShownGame{std::move(records[chosen]), {}};
   const GameRecord& record = m_shown->record;
   for (std::size_t i = 0; i < record.moves.size(); ++i) {
     const bool xMoves = (i % 2 == 0) == record.xFirst;
@@ -113,56 +168,18 @@ bool CGameView::OpenGameText(const std::string& text, const QString& source) {
   }
   m_flow.Board().SetSize(record.width, record.height);
   LayOut();
-  m_flow.Board().Clear();
-  m_nShownStep = 0;
+  // Everything of the game before goes; the board holds the whole game shown.
+  CBoard& board = m_flow.Board();
+  board.Clear();
+  for (const MoveRecord& stone : m_shown->moves) board.PlaceStone(stone.x, stone.y, stone.side);
+  m_wndBoard->RedrawNow();
   std::vector<int> times;
   for (const RecordMove& move : record.moves) times.push_back(move.ms);
   FillMoveList(m_shown->moves, times);
-  ShowStep(static_cast<int>(m_shown->moves.size()));
+  PaintStatusPanel();  // the players of the game shown and its result, no score of a series
   UpdateHoverHighlight();
   emit CommandsChanged();
   return true;
-}
-
-void CGameView::ShowStep(int step) {
-  if (!m_shown) return;
-  const std::vector<MoveRecord>& moves = m_shown->moves;
-  m_nShownStep = std::clamp(step, 0, static_cast<int>(moves.size()));
-  // Stone by stone: each repaints its own square and the last stone's mark.
-  CBoard& board = m_flow.Board();
-  while (board.StoneCount() > m_nShownStep) board.RemoveLastStone();
-  while (board.StoneCount() < m_nShownStep) {
-    const MoveRecord& stone = moves[static_cast<std::size_t>(board.StoneCount())];
-    board.PlaceStone(stone.x, stone.y, stone.side);
-  }
-  // The list is sorted by move number: row k is stone k + 1.
-  if (m_nShownStep == 0)
-    m_wndMoveList->setCurrentRow(-1);
-  else
-    m_wndMoveList->setCurrentRow(m_nShownStep - 1);
-}
-
-bool CGameView::StepKey(int key) {
-  if (!m_shown) return false;
-  switch (key) {
-    case Qt::Key_Left: ShowStep(m_nShownStep - 1); return true;
-    case Qt::Key_Right: ShowStep(m_nShownStep + 1); return true;
-    case Qt::Key_Home: ShowStep(0); return true;
-    case Qt::Key_End: ShowStep(static_cast<int>(m_shown->moves.size())); return true;
-    default: return false;
-  }
-}
-
-void CGameView::keyPressEvent(QKeyEvent* event) {
-  if (!StepKey(event->key())) QWidget::keyPressEvent(event);
-}
-
-// The move list would move its selection with these keys; the game shown steps instead.
-bool CGameView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_wndMoveList && event->type() == QEvent::KeyPress &&
-      StepKey(static_cast<QKeyEvent*>(event)->key()))
-    return true;
-  return QWidget::eventFilter(watched, event);
 }
 
 void CGameView::OnContinueFromShown() {
@@ -175,15 +192,22 @@ bool CGameView::ContinueFromShown(const NewGameSettings& settings) {
   if (!m_shown) return false;
   // The peer's board would not hold the position: a network game starts only empty.
   if (settings.seat1.kind == SeatKind::Network || settings.seat2.kind == SeatKind::Network) {
-    ShowMessage("Pokračovat odsud nelze ve hře po síti", "Chyba");
+    ShowMessage(tr("Pokračovat odsud nelze ve hře po síti").toStdString(), tr("Chyba").toStdString());
+    return false;
+  }
+  // The game goes on under its own rule, whatever the dialog holds.
+  NewGameSettings ruled = settings;
+  ruled.rule = m_shown->record.rule;
+  if (const char* refusal = SeatRuleRefusal(ruled)) {
+    ShowMessage(QCoreApplication::translate("CNewGameDlg", refusal).toStdString(), tr("Chyba").toStdString());
     return false;
   }
   // BeginGames forgets the game shown: the position is taken from a copy.
   const ShownGame shown = *m_shown;
-  const int stones = m_nShownStep;
+  const int stones = ShownStep();
   m_bNetworkGame = false;
   // The seats are made as the New game command makes them, engines picked anywhere
   // included.
-  ReplaceSeats(settings);
-  return BeginGames(settings, &shown, stones);
+  ReplaceSeats(ruled);
+  return BeginGames(ruled, &shown, stones);
 }

@@ -18,6 +18,8 @@ inline constexpr int TURN_LABEL_Y = 145;
 inline constexpr int SERIES_LABEL_Y = 175;
 inline constexpr int SCORE_Y = 195;
 inline constexpr int MOVES_LABEL_Y = 215;
+// The rule of the game shown, after "Tahy:" on its line (standard and renju only).
+inline constexpr int RULE_LEFT = 495;
 
 // The side symbols: the top-left corner of X's cross, the box of O's ring.
 inline constexpr QPoint X_SYMBOL(450, 5);
@@ -45,4 +47,7 @@ inline constexpr int BOARD_AREA = LEFT - 5;
 inline constexpr int BOARD_GAP = 8;
 // The move list grows down to this far above the window's bottom.
 inline constexpr int MOVE_LIST_BOTTOM_GAP = 30;
+// It grows right too, to this far from the window's right edge and at most this wide.
+inline constexpr int MOVE_LIST_RIGHT_GAP = 10;
+inline constexpr int MOVE_LIST_MAX_WIDTH = 260;
 }  // namespace panel

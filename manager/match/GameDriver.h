@@ -23,6 +23,7 @@ struct GameRules {
   int startMs = kStartLimitMs;  // each step of an engine getting ready, outside the moves
   int gameMs = 0;    // 0: no game time
   int maxMoves = 0;  // 0: only a full board is a draw
+  RuleKind rule = RuleKind::Freestyle;
 };
 
 class GameDriver : private IRefereeEvents {

@@ -28,7 +28,12 @@ const char* const kMatchUsage =
   --game-ms G          game time (default 0 = none)
   --start-ms S         an engine's start: each of ABOUT, START, RESTART (default 30000);
                        it belongs to no move's time
-  --board N            board size (default 20; 19 for brain:)
+  --rule RULE          freestyle (five or more wins; the default), standard (exactly five
+                       wins) or renju (X, who moves first, wins with exactly five and loses
+                       by a double three, double four or overline; O wins with five or more)
+  --allow-rule-mismatch  let players that play only five or more (computer, ai:, brain:, an
+                       engine that answers INFO rule with a MESSAGE) play another --rule
+  --board N            board size (default 20; 15 under standard and renju; 19 for brain:)
   --max-moves M        a game with M stones and no five is a draw (default: full board = draw)
   --sprt ELO0,ELO1[,ALPHA,BETA]  stop when the sequential probability ratio test decides
   --seed S             random openings, the built-in computer's and the ai:/brain:
@@ -228,6 +233,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
       options.repeat = true;
       continue;
     }
+    if (arg == "--allow-rule-mismatch") {
+      options.allowRuleMismatch = true;
+      continue;
+    }
     if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
       *error = "unexpected argument \"" + arg + "\"";
       return false;
@@ -258,6 +267,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
     } else if (arg == "--game-ms") {
       ok = IntOption(arg, value, 0, std::numeric_limits<int>::max() / 2, &options.gameMs,
                      error);
+    } else if (arg == "--rule") {
+      ok = RuleFromName(value, &options.rule);
+      if (!ok) *error = "--rule: expected " + RuleNameList() + ", got \"" + value + "\"";
     } else if (arg == "--board") {
       ok = IntOption(arg, value, kBoardMin, kBoardMax, &options.boardSize, error);
       boardGiven = true;
@@ -307,6 +319,17 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
   for (const MatchPlayer& player : options.players) {
     const SeatKind kind = player.seat.kind;
     if (!turnGiven && (kind == SeatKind::Ai || kind == SeatKind::Brain)) options.turnMs = kProgramTurnMs;
+  }
+  if (options.rule != RuleKind::Freestyle) {
+    if (!boardGiven) options.boardSize = kExactFiveBoardSize;
+    for (int p = 0; p < 2 && !options.allowRuleMismatch; ++p) {
+      if (PlaysOnlyFreestyle(options.players[p].seat.kind)) {
+        *error = "player " + std::to_string(p + 1) + " (" + options.players[p].text +
+                 ") plays only five or more in a row, not --rule " + RuleName(options.rule) +
+                 " (--allow-rule-mismatch lets it play anyway)";
+        return false;
+      }
+    }
   }
   // Two players of one name could not be told apart in the summary.
   if (options.players[0].name == options.players[1].name) options.players[1].name += " (2)";

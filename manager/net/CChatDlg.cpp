@@ -16,7 +16,7 @@ CChatDlg::CChatDlg(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint) {
   SetDialogFont(this);
-  setWindowTitle(QStringLiteral("Chat "));
+  setWindowTitle(tr("Chat "));
   setFixedSize(DialogUnitsX(289), DialogUnitsY(121));
 
   m_list = SetControlId(new QListWidget(this), IDC_LIST);
@@ -27,7 +27,7 @@ CChatDlg::CChatDlg(QWidget* parent)
   m_edit->setGeometry(DialogRect(7, 98, 203, 14));
   m_edit->setMaxLength(TEXT_LIMIT);
 
-  m_sendButton = SetControlId(new QPushButton(QStringLiteral("Poslat"), this), IDC_SEND);
+  m_sendButton = SetControlId(new QPushButton(tr("Poslat"), this), IDC_SEND);
   m_sendButton->setGeometry(DialogRect(217, 98, 57, 14));
   m_sendButton->setAutoDefault(false);
   m_sendButton->setDefault(false);

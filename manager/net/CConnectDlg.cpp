@@ -26,9 +26,6 @@ constexpr int kProgressStep = 10;
 constexpr int kProgressMax = 100;
 constexpr int kListenBacklog = 2;
 
-const QString kConnected = QStringLiteral("Spojeni: Spojeno");
-const QString kDisconnected = QStringLiteral("Spojeni: Rozpojeno");
-
 // Only the four-number dotted form counts; host names are never looked up.
 bool ParseDottedIPv4(const QString& text, QHostAddress* address) {
   in_addr parsed{};
@@ -42,24 +39,24 @@ bool ParseDottedIPv4(const QString& text, QHostAddress* address) {
 CConnectDlg::CConnectDlg(bool server, QString address, quint16 port, QWidget* parent)
     : QDialog(parent), m_bServer(server), m_strAddress(std::move(address)), m_port(port) {
   SetDialogFont(this);
-  setWindowTitle(QStringLiteral("Dialog"));
+  setWindowTitle(tr("Dialog"));
   setFixedSize(DialogUnitsX(182), DialogUnitsY(102));
 
   m_progress = SetControlId(new QProgressBar(this), IDC_PROGRESS);
   m_progress->setGeometry(DialogRect(7, 7, 103, 14));
   m_progress->setTextVisible(false);
 
-  auto* waiting = SetControlId(new QLabel(QStringLiteral("Cekame na spojeni"), this), IDC_WAITING);
+  auto* waiting = SetControlId(new QLabel(tr("Cekame na spojeni"), this), IDC_WAITING);
   waiting->setGeometry(DialogRect(7, 26, 103, 8));
-  m_status = SetControlId(new QLabel(kDisconnected, this), IDC_STATUS);
+  m_status = SetControlId(new QLabel(tr("Spojeni: Rozpojeno"), this), IDC_STATUS);
   m_status->setGeometry(DialogRect(7, 38, 103, 8));
 
-  m_okButton = SetControlId(new QPushButton(QStringLiteral("Ok"), this), IDOK);
+  m_okButton = SetControlId(new QPushButton(tr("Ok"), this), IDOK);
   m_okButton->setGeometry(DialogRect(125, 7, 50, 14));
   m_okButton->setEnabled(false);
   connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-  auto* cancel = SetControlId(new QPushButton(QStringLiteral("Zrusit"), this), IDCANCEL);
+  auto* cancel = SetControlId(new QPushButton(tr("Zrusit"), this), IDCANCEL);
   cancel->setGeometry(DialogRect(125, 24, 50, 14));
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -105,21 +102,21 @@ void CConnectDlg::OnInitDialog() {
 }
 
 void CConnectDlg::StartServer() {
-  Log(QStringLiteral("Server ceka na spojeni"));
+  Log(tr("Server ceka na spojeni"));
   m_listenSocket = new QTcpServer(this);
   m_listenSocket->setListenBacklogSize(kListenBacklog);
   connect(m_listenSocket, &QTcpServer::newConnection, this, &CConnectDlg::OnAccept);
   if (!m_listenSocket->listen(QHostAddress::AnyIPv4, m_port)) {
-    ShowMessage("Chyba při napojení naslouchacího socketu k rozsahu adres.");
+    ShowMessage(tr("Chyba při napojení naslouchacího socketu k rozsahu adres.").toStdString());
     setWindowState(windowState() | Qt::WindowMinimized);
   }
   m_timerId = startTimer(TIMER_PERIOD_MS);
 }
 
 void CConnectDlg::StartClient() {
-  Log(QStringLiteral("Client se zkousi pripojit."));
+  Log(tr("Client se zkousi pripojit."));
   if (!ParseDottedIPv4(m_strAddress, &m_serverAddr)) {
-    ShowMessage(QStringLiteral("Chyba při pokusu o spojení se vzdálenou stanicí %1")
+    ShowMessage(tr("Chyba při pokusu o spojení se vzdálenou stanicí %1")
                     .arg(m_strAddress)
                     .toStdString());
     return;
@@ -140,18 +137,18 @@ void CConnectDlg::timerEvent(QTimerEvent* event) {
       m_clientSocket->state() == QAbstractSocket::UnconnectedState)
     m_clientSocket->connectToHost(m_serverAddr, m_port);
   if (m_bConnected) {
-    m_status->setText(kConnected);
+    m_status->setText(tr("Spojeni: Spojeno"));
     m_okButton->setEnabled(true);
   }
 }
 
 void CConnectDlg::OnAccept() {
   while (QTcpSocket* incoming = m_listenSocket->nextPendingConnection()) {
-    Log(QStringLiteral("FD_ACCEPT obdrzeno"));
+    Log(tr("FD_ACCEPT obdrzeno"));
     if (m_acceptedSocket) {
       // The kernel has already completed the handshake; closing the connection at once
       // tells the second client that it is not taken.
-      Log(QStringLiteral("Error:Klient je jiz pripojen"));
+      Log(tr("Error:Klient je jiz pripojen"));
       incoming->abort();
       incoming->deleteLater();
       continue;
@@ -170,7 +167,7 @@ void CConnectDlg::OnAcceptedClose() {
 }
 
 void CConnectDlg::OnConnect() {
-  Log(QStringLiteral("FD_CONNECT obdrzeno"));
+  Log(tr("FD_CONNECT obdrzeno"));
   m_bConnected = true;
 }
 
@@ -182,10 +179,10 @@ void CConnectDlg::OnClientClose() {
 }
 
 void CConnectDlg::ShowDisconnected() {
-  Log(QStringLiteral("FD_CLOSE obdrzeno"));
+  Log(tr("FD_CLOSE obdrzeno"));
   m_bConnected = false;
   m_okButton->setEnabled(false);
-  m_status->setText(kDisconnected);
+  m_status->setText(tr("Spojeni: Rozpojeno"));
 }
 
 void CConnectDlg::Log(const QString& line) { AppendBounded(m_list, line, MAX_LOG_LINES); }

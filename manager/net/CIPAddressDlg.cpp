@@ -38,7 +38,7 @@ std::vector<InterfaceAddress> MachineAddresses() {
 
 CIPAddressDlg::CIPAddressDlg(QWidget* parent) : QDialog(parent) {
   SetDialogFont(this);
-  setWindowTitle(QStringLiteral("Tvoje IP adresa(y):"));
+  setWindowTitle(tr("Tvoje IP adresa(y):"));
   setFixedSize(DialogUnitsX(151), DialogUnitsY(73));
   AddressEdit(this, IDC_ADDRESS1, 7, 7);
   AddressEdit(this, IDC_ADDRESS2, 7, 25);
@@ -68,12 +68,12 @@ void CIPAddressDlg::setVisible(bool visible) {
 void ShowOwnAddresses(QWidget* parent) {
   const QString hostName = QHostInfo::localHostName();
   if (hostName.isEmpty()) {
-    ShowMessage("Chyba pri ziskavani lokalniho jmena.");
+    ShowMessage(CIPAddressDlg::tr("Chyba pri ziskavani lokalniho jmena.").toStdString());
     return;
   }
   const std::vector<std::string> addresses = PeerReachableAddresses(MachineAddresses());
   if (addresses.empty()) {
-    ShowMessage("Chyba pri ziskavani lokalni adresy.");
+    ShowMessage(CIPAddressDlg::tr("Chyba pri ziskavani lokalni adresy.").toStdString());
     return;
   }
   CIPAddressDlg dlg(parent);

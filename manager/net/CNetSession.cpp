@@ -38,15 +38,13 @@ bool CNetSession::SetupNetworkGame(bool server, const QString& address) {
   }
   if (!socket) return false;
   m_bServer = server;
-  m_gameWindow->window()->setWindowTitle(server ? QStringLiteral("Tolvarine server")
-                                                : QStringLiteral("Tolvarine klient"));
+  m_gameWindow->window()->setWindowTitle(server ? tr("Tolvarine server") : tr("Tolvarine klient"));
   Attach(socket);
 
   m_pChatDlg = new CChatDlg(m_gameWindow);
   m_pChatDlg->SetSendHandler([this](const QString& text) { SendChatLine(text); });
   m_pChatDlg->show();
-  AddChatLine(server ? QStringLiteral("Hrac 1 vstoupil do hry")
-                     : QStringLiteral("Hrac 2 vstoupil do hry"));
+  AddChatLine(server ? tr("Hrac 1 vstoupil do hry") : tr("Hrac 2 vstoupil do hry"));
 
   return SendRecord(MakeHelloRecord(LocalName())) != SOCKET_ERROR;
 }
@@ -128,15 +126,13 @@ void CNetSession::OnSocketClose() {
   m_socket->disconnect(this);
   m_socket->deleteLater();
   m_socket = nullptr;
-  AddChatLine(m_bServer ? QStringLiteral("Hrac 1 opustil hru.")
-                        : QStringLiteral("Hrac 2 opustil hru"));
+  AddChatLine(m_bServer ? tr("Hrac 1 opustil hru.") : tr("Hrac 2 opustil hru"));
 }
 
 void CNetSession::HandleRecord(const NetRecord& record) {
   switch (record.kind) {
     case NET_HELLO: {
-      AddChatLine(m_bServer ? QStringLiteral("Hrac 1 vstoupil do hry")
-                            : QStringLiteral("Hrac 2 vstoupil do hry"));
+      AddChatLine(m_bServer ? tr("Hrac 1 vstoupil do hry") : tr("Hrac 2 vstoupil do hry"));
       // Only a network seat takes the peer's name: after a New game without one the
       // peer has no seat here to name.
       if (auto* remote = dynamic_cast<CNetworkPlayer*>(RemoteSeat())) {

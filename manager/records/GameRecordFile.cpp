@@ -1,6 +1,7 @@
 // Record files (see GameRecordFile.h).
 #include "records/GameRecordFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -9,27 +10,34 @@
 
 #include "platform/FileAccess.h"
 
+namespace {
+// The reasons are shown in the window's boxes, in its language; a system's reason
+// (strerror) follows as the system words it.
+std::string Tr(const char* text) { return QCoreApplication::translate("GameRecordFile", text).toStdString(); }
+std::string Because(const char* text, int error) { return Tr(text) + std::strerror(error); }
+}  // namespace
+
 bool ReadRecordFile(const QString& path, std::string* text, std::string* error) {
   // A link in the file's place is refused; a fifo never waits.
   const int fd = OpenForReading(QFile::encodeName(path).constData());
   if (fd < 0) {
-    *error = errno == EINVAL ? std::string("Soubor není obyčejný soubor")
-                             : std::string("Soubor nelze otevřít: ") + std::strerror(errno);
+    *error = errno == EINVAL ? Tr(QT_TRANSLATE_NOOP("GameRecordFile", "Soubor není obyčejný soubor"))
+                             : Because(QT_TRANSLATE_NOOP("GameRecordFile", "Soubor nelze otevřít: "), errno);
     return false;
   }
   const int failure = ReadAll(fd, kRecordFileLimit, text);
   ::close(fd);
   if (failure == EFBIG)
-    *error = "Soubor je příliš velký";
+    *error = Tr(QT_TRANSLATE_NOOP("GameRecordFile", "Soubor je příliš velký"));
   else if (failure != 0)
-    *error = std::string("Soubor nelze přečíst: ") + std::strerror(failure);
+    *error = Because(QT_TRANSLATE_NOOP("GameRecordFile", "Soubor nelze přečíst: "), failure);
   return failure == 0;
 }
 
 bool WriteRecordFile(const QString& path, const std::string& text, std::string* error) {
   const int failure = ReplaceFile(QFile::encodeName(path).toStdString(), text);
   if (failure != 0) {
-    *error = std::string("Partii nelze uložit: ") + std::strerror(failure);
+    *error = Because(QT_TRANSLATE_NOOP("GameRecordFile", "Partii nelze uložit: "), failure);
     return false;
   }
   return true;

@@ -46,6 +46,8 @@ struct GameResult {
   std::optional<SeatFailure> failure;
   // The winning line (a five), for the board's frame.
   std::optional<FiveSquares> five;
+  // Reason Foul: what the last stone on the board (the loser's) made.
+  RenjuFoul foul = RenjuFoul::None;
 };
 
 // One seat's side of the series: its score and its clock.
@@ -69,8 +71,9 @@ class IRefereeEvents {
   virtual void BoardCleared() {}
   // The mover's clock stopped and the other seat is to move (its turn starts next).
   virtual void TurnPassed() {}
-  // The game has ended; the score already counts it. The consumer decides what follows
-  // (NextGame and StartTurn, or EndSeries), from inside this call or later.
+  // The game has ended; the score already counts it and both clocks stand still. The
+  // consumer decides what follows (NextGame and StartTurn, or EndSeries), from inside
+  // this call or later.
   virtual void GameEnded(const GameResult& result) = 0;
   // A line a seat's program wants shown; a seat took another name.
   virtual void SeatMessage(int /*side*/, const std::string& /*text*/) {}
@@ -148,7 +151,7 @@ class Referee : private ISeatEvents {
 
   void Play(int x, int y);
   void EndGame(int winnerSide, GameReason reason, std::optional<SeatFailure> failure = {},
-               std::optional<FiveSquares> five = {});
+               std::optional<FiveSquares> five = {}, RenjuFoul foul = RenjuFoul::None);
   void CountMoves();
   void ZeroAverages();
   void CancelThinking();

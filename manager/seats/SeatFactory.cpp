@@ -17,6 +17,8 @@ std::unique_ptr<CPlayer> MakeSeat(const SeatChoice& choice, const SeatSetup& set
       EngineOptions options;
       options.stderrLogPath = setup.engineLog;
       options.gameType = setup.gameType;
+      options.rule = RuleInfoCode(setup.rule);
+      options.allowRuleMismatch = setup.allowRuleMismatch;
       options.takeAboutName = setup.takeAboutName;
       auto seat = std::make_unique<EngineSeat>(SeatProgramFullPath(choice), setup.name, options);
       if (setup.launch) seat->Launch();

@@ -64,10 +64,11 @@ TEST_F(BoardScalingTest, TheSameSquareLiesUnderTheSamePlaceOfTheBoardAtTwoSizes)
       const QPoint p = Scaled(small, pixels[i]);
       EXPECT_EQ(g.ClickedSquare(p.x(), p.y()), atSmall[i]) << i;
     }
-    // The panel keeps its width right of the board; the move list grows down.
+    // The panel keeps its place right of the board; the move list grows down and right.
     EXPECT_GE(view.PanelShift() + panel::LEFT, g.Right() + 1);
     EXPECT_LE(view.BoardWnd().geometry().right(), view.PanelShift() + panel::LEFT);
-    EXPECT_EQ(view.MoveList().geometry().width(), panel::MOVE_LIST.width());
+    EXPECT_GE(view.MoveList().geometry().width(), panel::MOVE_LIST.width());
+    EXPECT_LE(view.MoveList().geometry().width(), panel::MOVE_LIST_MAX_WIDTH);
     EXPECT_EQ(view.MoveList().geometry().bottom(), size.height() - panel::MOVE_LIST_BOTTOM_GAP - 1);
   }
   EXPECT_EQ(view.PanelShift(), 43 * 20 + BoardGeometry::MarginFor(43) + 1 + panel::BOARD_GAP - panel::BOARD_AREA);

@@ -2,12 +2,16 @@
 // the window around it (which receives its messages), and what it paints: stones, the
 // last stone's mark, move numbers, the highlighted square and a five's frame.
 #include "game/BoardGeometry.h"
+#include "game/BoardPainting.h"
 #include "game/CBoardWnd.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -33,8 +37,8 @@ TEST(BoardGeometry, PixelsBelongToSquaresGridLinesOrTheMarginAtEveryScale) {
     EXPECT_EQ(g.Right(), g.Origin() + 20 * square);
   }
   EXPECT_EQ(BoardGeometry(21, 20, 20).Origin(), BoardGeometry::MIN_MARGIN);
-  EXPECT_EQ(SquareStatusText(0, 1), "[ 0, 1]");
-  EXPECT_EQ(SquareStatusText(19, 7), "[19, 7]");
+  EXPECT_EQ(SquareStatusText(0, 1), "[00,01]");
+  EXPECT_EQ(SquareStatusText(19, 7), "[19,07]");
 }
 
 TEST(BoardGeometry, FitTakesTheLargestSquaresThatFitWithTheirNumbers) {
@@ -134,9 +138,9 @@ TEST_F(BoardWindowTest, HoverTextShowsTheSquareOnceAndBlanksOnGridLinesAndTheMar
   EXPECT_EQ(window.statusTexts, (std::vector<std::string>{"     "}));
   MoveTo(2, 30);
   MoveTo(5, 35);  // the same square: nothing new
-  EXPECT_EQ(window.statusTexts, (std::vector<std::string>{"     ", "[ 0, 1]"}));
+  EXPECT_EQ(window.statusTexts, (std::vector<std::string>{"     ", "[00,01]"}));
   MoveTo(23, 35);
-  EXPECT_EQ(window.statusTexts.back(), "[ 1, 1]");
+  EXPECT_EQ(window.statusTexts.back(), "[01,01]");
   EXPECT_EQ(window.statusTexts.size(), 3u);
   MoveTo(-3, 35);  // over the row numbers
   EXPECT_EQ(window.statusTexts.back(), "     ");
@@ -150,14 +154,14 @@ TEST_F(BoardWindowTest, HoverBesideASmallerBoardShowsItsLastSquare) {
 
 TEST_F(BoardWindowTest, MovesBeyondTheWindowWithAButtonHeldShowNoSquare) {
   MoveTo(50, 50);
-  ASSERT_EQ(window.statusTexts.back(), "[ 2, 2]");
+  ASSERT_EQ(window.statusTexts.back(), "[02,02]");
   // Dragged out above and left of the board: the moves still reach the window.
   for (QPoint beyond : {QPoint(50, -30), QPoint(-30, 50), QPoint(50, 460)}) {
     QMouseEvent move(QEvent::MouseMove, QPointF(beyond), window.board->mapToGlobal(QPointF(beyond)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window.board, &move);
   }
-  EXPECT_EQ(window.statusTexts, (std::vector<std::string>{"[ 2, 2]"}));
+  EXPECT_EQ(window.statusTexts, (std::vector<std::string>{"[02,02]"}));
 }
 
 TEST_F(BoardWindowTest, ClicksReportTheSquareWithoutClampingAndGridLinesAndNumbersNothing) {
@@ -244,22 +248,65 @@ TEST_F(BoardWindowTest, AStoneTakenBackLeavesItsSquareAndTheOneBeforeTakesTheDot
   EXPECT_EQ(PixelOfSquare(image, 2, 3, 10, 10), QColor(0, 0, 255));  // the dot on the cross
 }
 
-TEST_F(BoardWindowTest, MoveNumbersStandOnEveryStoneTheLastInTheOtherColour) {
+TEST_F(BoardWindowTest, MoveNumbersStandOnDiscsOfTheStonesColourTheLastEdgedInTheOther) {
   window.cells.PlaceStone(2, 3, SIDE_X);
   window.cells.PlaceStone(5, 5, SIDE_O);
   window.cells.PlaceStone(7, 7, SIDE_X);
+  const auto red = [](const QColor& c) { return c == QColor(255, 0, 0); };
+  const auto blue = [](const QColor& c) { return c == QColor(0, 0, 255); };
   QImage image = window.board->grab().toImage();
-  for (Square s : {Square{2, 3}, Square{5, 5}, Square{7, 7}}) EXPECT_EQ(CountInSquare(image, s.x, s.y, Dark), 0);
+  const int plainCross = CountInSquare(image, 2, 3, red);
 
   window.board->SetMoveNumbersShown(true);
   image = window.board->grab().toImage();
-  EXPECT_GT(CountInSquare(image, 2, 3, Dark), 0);
-  EXPECT_GT(CountInSquare(image, 5, 5, Dark), 0);
-  EXPECT_EQ(CountInSquare(image, 2, 3, Bluish), 0);
-  // The last stone: its number in blue on the red cross, and no dot.
-  EXPECT_EQ(CountInSquare(image, 7, 7, Dark), 0);
+  // A disc of the stone's colour fills the middle, more of it than the plain mark had.
+  EXPECT_GT(CountInSquare(image, 2, 3, red), plainCross);
+  EXPECT_EQ(PixelOfSquare(image, 2, 3, 11, 6), QColor(255, 0, 0));
+  EXPECT_EQ(CountInSquare(image, 2, 3, blue), 0);
+  EXPECT_EQ(PixelOfSquare(image, 5, 5, 11, 6), QColor(0, 0, 255));
+  EXPECT_EQ(CountInSquare(image, 5, 5, red), 0);
+  // The cross still reaches the square's corners, the ring its edge.
+  EXPECT_GT(CountInSquare(image, 2, 3, [](const QColor& c) { return c.red() > 200 && c.green() < 120; }), 0);
+  EXPECT_TRUE(red(PixelOfSquare(image, 2, 3, 3, 3)) || red(PixelOfSquare(image, 2, 3, 4, 4)));
+  EXPECT_TRUE(blue(PixelOfSquare(image, 5, 5, 2, 11)) || blue(PixelOfSquare(image, 5, 5, 3, 11)));
+  // The last stone: its red disc edged in blue, and no dot.
   EXPECT_GT(CountInSquare(image, 7, 7, Bluish), 0);
-  EXPECT_NE(PixelOfSquare(image, 7, 7, 10, 10), QColor(0, 0, 255));
+}
+
+// The number fits inside its disc at every square size, three digits too: on a green
+// ground every white pixel (the number) lies within the disc, and the number takes a
+// good part of the square's width.
+TEST(BoardPainting, AThreeDigitNumberFitsItsDiscAtEverySize) {
+  for (const int square : {BoardGeometry::BASE_SQUARE, 34, 60}) {
+    for (const int side : {SIDE_X, SIDE_O}) {
+      SCOPED_TRACE(testing::Message() << "square " << square << " side " << side);
+      const BoardGeometry g(square, 3, 3);
+      QImage image(g.Right() + 2, g.Bottom() + 2, QImage::Format_RGB32);
+      image.fill(QColor(0, 160, 0));
+      {
+        QPainter painter(&image);
+        PaintMoveNumber(painter, g, MoveRecord{1, 1, side, 888}, false);
+      }
+      const QColor disc = side == SIDE_X ? QColor(255, 0, 0) : QColor(0, 0, 255);
+      const QPointF middle(g.SquareMiddle(1) + 0.5, g.SquareMiddle(1) + 0.5);
+      int left = image.width();
+      int right = -1;
+      int discPixels = 0;
+      for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+          const QColor c = image.pixelColor(x, y);
+          discPixels += c == disc;
+          if (std::min({c.red(), c.green(), c.blue()}) < 225) continue;
+          EXPECT_LE(std::hypot(x + 0.5 - middle.x(), y + 0.5 - middle.y()), 0.4 * square) << x << "," << y;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+      EXPECT_GT(discPixels, square * square / 8);
+      ASSERT_GE(right, left);
+      EXPECT_GE(right - left + 1, square * 3 / 10);
+    }
+  }
 }
 
 TEST_F(BoardWindowTest, TheSquareUnderTheMouseIsHighlightedOnlyWhenSwitchedOnAndEmpty) {

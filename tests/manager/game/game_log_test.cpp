@@ -74,6 +74,20 @@ TEST_F(GameLogTest, ASeriesWritesOneFileAndNumbersRestartAfterEachGame) {
   EXPECT_FALSE(fs::exists("A_vs_B_0001.txt"));
 }
 
+// A full board's restart is a line of its own between the two boards' stones.
+TEST_F(GameLogTest, AFullBoardsRestartIsWrittenBetweenTheBoards) {
+  view.OnToggleLog();
+  NewGameSettings settings = Named("A", "B");
+  settings.width = settings.height = 2;
+  ASSERT_TRUE(view.StartNewGame(settings));
+  for (int i = 0; i < 4; ++i) ClickSquare(view, i % 2, i / 2);
+  ASSERT_EQ(boxes.asked.size(), 1u);
+  ClickSquare(view, 1, 1);
+  EXPECT_EQ(ReadFile("A_vs_B_0000.txt"),
+            "  1. x [00,00] \r\n  2. o [01,00] \r\n  3. x [00,01] \r\n  4. o [01,01] \r\n"
+            "Hraci pole je plne.Restart \r\n  1. x [01,01] \r\n");
+}
+
 TEST_F(GameLogTest, TheToggleCountsOnlyAtTheNextNewGame) {
   ASSERT_TRUE(view.StartNewGame(Named("A", "B")));
   view.OnToggleLog();  // on during a game: nothing is logged yet

@@ -69,7 +69,11 @@ TEST_F(GameViewTest, PanelLayoutWhileAGameRuns) {
                        {{450, 195}, "0 : 0"},
                        {{450, 215}, "Tahy:"},
                    }));
-  EXPECT_EQ(view.MoveList().geometry(), QRect(450, 240, 130, 180));
+  // The list grows right with the window, up to the width its lines need.
+  EXPECT_EQ(view.MoveList().geometry().topLeft(), QPoint(450, 240));
+  EXPECT_EQ(view.MoveList().height(), 180);
+  EXPECT_GE(view.MoveList().width(), 130);
+  EXPECT_LE(view.MoveList().width(), 260);
 
   // The symbols, and the turn marker: a red cross while X is to move, then a
   // blue ring with the cross gone.
@@ -258,6 +262,31 @@ TEST_F(GameViewTest, AveragesClocksAndMovesOverTheGamesOfASeries) {
   EXPECT_EQ(view.Flow().RecordOf(o).moves, 4);
 }
 
+// While the next-game question is open neither clock runs, and the winner's clock
+// carries nothing of that wait into the next game.
+TEST_F(GameViewTest, AnEndedGameStopsBothClocksWhileTheQuestionIsOpen) {
+  ASSERT_TRUE(view.StartNewGame(HumanGame(STARTS_ALTERNATE)));
+  const SeatRecord& x = view.Flow().RecordOf(view.Flow().FirstSeat());
+  const SeatRecord& o = view.Flow().RecordOf(view.Flow().SecondSeat());
+  std::uint32_t asked[2] = {};
+  std::uint32_t later[2] = {};
+  boxes.answer = [&](const MessageRequest&) {
+    asked[0] = x.clock.Elapsed();
+    asked[1] = o.clock.Elapsed();
+    QTest::qWait(50);  // the person thinks about the question
+    later[0] = x.clock.Elapsed();
+    later[1] = o.clock.Elapsed();
+    return MsgResult::Yes;
+  };
+  PlayXFiveInTopRow(view);
+  ASSERT_EQ(boxes.asked.size(), 1u);
+  EXPECT_EQ(later[0], asked[0]);
+  EXPECT_EQ(later[1], asked[1]);
+  // O starts the next game; X's clock stands where the last game left it.
+  EXPECT_EQ(view.TurnMarkerSide(), SIDE_O);
+  EXPECT_EQ(x.clock.Elapsed(), asked[0]);
+}
+
 TEST_F(GameViewTest, OccupiedSquareAndGridLineClicksChangeNothing) {
   ASSERT_TRUE(view.StartNewGame(HumanGame()));
   ClickSquare(view, 5, 5);
@@ -283,7 +312,7 @@ TEST_F(GameViewTest, ClickBesideASmallerBoardIsRefused) {
   EXPECT_EQ(view.TurnMarkerSide(), SIDE_X);
 }
 
-TEST_F(GameViewTest, FullBoardRestartsWithTheOtherSeatAndKeepsTheList) {
+TEST_F(GameViewTest, FullBoardRestartsWithTheOtherSeatAndTheListAnew) {
   ASSERT_TRUE(view.StartNewGame(HumanGame(1, 3, 3)));
   for (int i = 0; i < 9; ++i) ClickSquare(view, i % 3, i / 3);
   ASSERT_EQ(boxes.asked.size(), 1u);
@@ -299,11 +328,8 @@ TEST_F(GameViewTest, FullBoardRestartsWithTheOtherSeatAndKeepsTheList) {
 
   ClickSquare(view, 1, 1);
   EXPECT_EQ(view.BoardWnd().Board().GetCell(1, 1), SIDE_O);
-  const std::vector<std::string> lines = MoveListLines(view);
-  ASSERT_EQ(lines.size(), 10u);
-  // Sorted: the new first move falls in beside the old one.
-  EXPECT_EQ(lines[0], "  1. o [01,01]");
-  EXPECT_EQ(lines[1], "  1. x [00,00]");
+  // The full board's moves are gone from the list: it holds the new board's.
+  EXPECT_EQ(MoveListLines(view), (std::vector<std::string>{"  1. o [01,01]"}));
   EXPECT_EQ(view.MoveList().currentRow(), 0);
 }
 

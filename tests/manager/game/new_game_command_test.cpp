@@ -45,7 +45,9 @@ TEST_F(NewGameCommandTest, CancelledDialogLeavesTheGameAsItWas) {
   EXPECT_EQ(view.TurnMarkerSide(), SIDE_O);
   ClickSquare(view, 8, 8);  // the game goes on
   EXPECT_EQ(view.BoardWnd().Board().GetCell(8, 8), SIDE_O);
-  EXPECT_TRUE(boxes.asked.empty());
+  // The one box: whether to save the moves before the dialog.
+  ASSERT_EQ(boxes.asked.size(), 1u);
+  EXPECT_EQ(boxes.asked[0].text, "Partie není uložena. Chcete ji uložit?");
 }
 
 TEST_F(NewGameCommandTest, PresetsStartPersonAgainstPersonAndAComputerSeatMoves) {

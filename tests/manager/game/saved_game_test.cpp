@@ -21,23 +21,7 @@
 
 namespace {
 
-// X plays 3,3 4,3 5,3 and O 3,4 4,4 between: five moves on a 10 x 8 board.
-constexpr const char* kFiveMoves = R"(Tolvarine game
-Date: 2026-12-15 09:07:45 UTC
-Board: 10 x 8
-X: Alena
-X kind: person
-O: Bohous
-O kind: computer
-Moves:
-1. x 3,3 1200 ms
-2. o 3,4 15 ms
-3. x 4,3 800 ms
-4. o 4,4 12 ms
-5. x 5,3 2500 ms
-Result: unfinished
-End
-)";
+constexpr const char* kFiveMoves = kFiveMovesRecord;
 
 std::string Rows(std::initializer_list<const char*> rows) {
   std::string text;
@@ -147,19 +131,20 @@ TEST_F(SavedGameTest, TheKeysStepThroughTheGameShown) {
 
   QTest::keyClick(&view, Qt::Key_Left);
   EXPECT_EQ(view.ShownStep(), 4);
-  EXPECT_EQ(BoardText(view.BoardWnd().Board()), Rows({"----------", "----------", "----------", "---xx-----",
+  EXPECT_EQ(ShownBoardText(view), Rows({"----------", "----------", "----------", "---xx-----",
                                                "---oo-----", "----------", "----------", "----------"}));
   EXPECT_EQ(view.MoveList().currentRow(), 3);
   QTest::keyClick(&view, Qt::Key_Home);
-  EXPECT_TRUE(view.BoardWnd().Board().IsEmpty());
+  EXPECT_EQ(view.ShownStep(), 0);
+  EXPECT_EQ(view.BoardWnd().Board().StoneCount(), 5);  // the board keeps the game
   QTest::keyClick(&view, Qt::Key_Left);  // nothing before the first move
   EXPECT_EQ(view.ShownStep(), 0);
   // The move list passes the keys on.
   QTest::keyClick(&view.MoveList(), Qt::Key_Right);
   EXPECT_EQ(view.ShownStep(), 1);
-  EXPECT_EQ(view.BoardWnd().Board().GetCell(3, 3), SIDE_X);
+  EXPECT_EQ(ShownBoardText(view)[3 * 11 + 3], 'x');
   QTest::keyClick(&view.MoveList(), Qt::Key_End);
-  EXPECT_EQ(BoardText(view.BoardWnd().Board()), final);
+  EXPECT_EQ(ShownBoardText(view), final);
   QTest::keyClick(&view, Qt::Key_Right);  // nothing after the last
   EXPECT_EQ(view.ShownStep(), 5);
   EXPECT_EQ(view.MoveList().count(), 5);  // the list keeps every move while stepping
@@ -183,6 +168,8 @@ TEST_F(SavedGameTest, ADamagedOrForeignFileIsRefusedWithItsLineAndTheBoardStays)
   ASSERT_TRUE(StartPeople());
   ClickSquare(view, 2, 2);
   const std::string position = BoardText(view.BoardWnd().Board());
+  // The question about the moves not saved comes once, before the first file.
+  view.OfferToSave();
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
     boxes.asked.clear();

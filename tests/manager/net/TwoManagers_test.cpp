@@ -168,8 +168,10 @@ TEST_F(TwoManagers, PlayAWholeGameChatAndLeave) {
 TEST_F(TwoManagers, ACancelledNewGameStopsSendingLocalMoves) {
   StartNetworkGame();
   Play(*client, *server, 5, 5);
+  ScriptedBoxes boxes;  // the moves not saved: No
   DriveModal<CNewGameDlg>(
       server.get(), [](CNewGameDlg* dlg) { ClickId(dlg, IDCANCEL); }, [&] { server->OnNewGame(); });
+  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Partie není uložena. Chcete ji uložit?"}));
   EXPECT_TRUE(server->Flow().IsRunning());
   EXPECT_FALSE(server->IsNetworkGame());
   ClickSquare(*server, 6, 6);

@@ -6,7 +6,14 @@
 #include "common/TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,10 +66,11 @@ TEST_F(MainFrame, MenuCommandsAndAccelerator) {
     QStringList items;  // "-" is a separator
   } menus[] = {
       {QStringLiteral("&Hra"),
-       {QStringLiteral("Nová hra"), QStringLiteral("Zastavit sérii"), QStringLiteral("Vrátit tah"), "-",
+       {QStringLiteral("Nová hra"), QStringLiteral("Zastavit sérii"), QStringLiteral("Vrátit tah"),
+        QStringLiteral("Nápověda tahu"), "-",
         QStringLiteral("Uložit partii…"), QStringLiteral("Otevřít partii…"),
-        QStringLiteral("Pokračovat odsud"), "-", "Logovat", "-", "&Konec"}},
-      {QStringLiteral("Zobrazit"), {"Chat", QStringLiteral("Čísla tahů")}},
+       QStringLiteral("Nedávné partie"), QStringLiteral("Pokračovat odsud"), "-", "Logovat", "-", "&Konec"}},
+     {QStringLiteral("Zobrazit"), {"Chat", QStringLiteral("Čísla tahů"), QStringLiteral("Analýza"), "Jazyk"}},
       {QStringLiteral("&Nápověda"), {"Ukaz IP adresu", "-", "&O programu."}},
   };
   const QList<QAction*> bar = frame.menuBar()->actions();
@@ -78,6 +86,8 @@ TEST_F(MainFrame, MenuCommandsAndAccelerator) {
   EXPECT_EQ(frame.Action(F::ID_GAME_TAKEBACK)->shortcut(), QKeySequence("Ctrl+Z"));
   EXPECT_EQ(frame.Action(F::ID_GAME_SAVE)->shortcut(), QKeySequence("Ctrl+S"));
   EXPECT_EQ(frame.Action(F::ID_GAME_OPEN)->shortcut(), QKeySequence("Ctrl+O"));
+  EXPECT_EQ(frame.Action(F::ID_GAME_HINT)->shortcut(), QKeySequence("H"));
+  EXPECT_EQ(frame.Action(F::ID_VIEW_ANALYSIS)->shortcut(), QKeySequence("F2"));
 }
 
 TEST_F(MainFrame, TheGameCommandsAreEnabledExactlyWhenTheyCanAct) {
@@ -152,15 +162,47 @@ TEST_F(MainFrame, NewGameFromTheMenuStartsAGame) {
   EXPECT_TRUE(frame.GameView()->Flow().IsRunning());
 }
 
-TEST_F(MainFrame, ToolbarServesOnlyAbout) {
-  for (int id : {F::ID_EDIT_CUT, F::ID_EDIT_COPY, F::ID_EDIT_PASTE, F::ID_FILE_PRINT}) {
-    SCOPED_TRACE(id);
-    QToolButton* button = ToolButton(id);
-    ASSERT_NE(button, nullptr);
-    EXPECT_FALSE(button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton);  // does nothing, opens nothing
-    EXPECT_EQ(frame.findChild<CAboutDlg*>(), nullptr);
+// Every toolbar button does its job or is greyed out: Copy and Paste carry the game's
+// record through the clipboard, Print puts the board on a page, Cut has nothing to do.
+TEST_F(MainFrame, ToolbarButtonsWorkOrAreGreyedOut) {
+  EXPECT_FALSE(ToolButton(F::ID_EDIT_CUT)->isEnabled());
+  EXPECT_FALSE(ToolButton(F::ID_EDIT_COPY)->isEnabled());  // no game yet
+  EXPECT_TRUE(ToolButton(F::ID_EDIT_PASTE)->isEnabled());
+  EXPECT_TRUE(ToolButton(F::ID_FILE_PRINT)->isEnabled());
+  EXPECT_EQ(frame.Action(F::ID_EDIT_COPY)->shortcut(), QKeySequence(QKeySequence::Copy));
+  EXPECT_EQ(frame.Action(F::ID_EDIT_PASTE)->shortcut(), QKeySequence(QKeySequence::Paste));
+
+  CGameView& view = *frame.GameView();
+  ASSERT_TRUE(view.StartSeries(std::make_unique<CHumanPlayer>("Alena"), std::make_unique<CHumanPlayer>("Bohous"),
+                               NewGameSettings{}));
+  view.OnBoardClick(3, 3);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);  // the click's move
+  view.OnBoardClick(4, 4);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  ASSERT_TRUE(ToolButton(F::ID_EDIT_COPY)->isEnabled());
+  QTest::mouseClick(ToolButton(F::ID_EDIT_COPY), Qt::LeftButton);
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(copied.startsWith(QStringLiteral("Tolvarine game\n"))) << copied.toStdString();
+  EXPECT_TRUE(copied.contains(QStringLiteral("X: Alena")));
+  EXPECT_TRUE(copied.contains(QStringLiteral("2. o 4,4 ")));
+
+  view.OnStopSeries();
+  view.Flow().Board().Clear();
+  QTest::mouseClick(ToolButton(F::ID_EDIT_PASTE), Qt::LeftButton);
+  ASSERT_TRUE(view.IsShowingRecord());
+  EXPECT_EQ(view.BoardWnd().Board().StoneCount(), 2);
+  EXPECT_EQ(view.BoardWnd().Board().GetCell(4, 4), SIDE_O);
+
+  // Print: the board with its stones on a page (a PDF file stands in for the printer).
+  QTemporaryDir pdfDir;
+  {
+    QPdfWriter pdf(pdfDir.filePath(QStringLiteral("board.pdf")));
+    view.PrintBoard(pdf);
   }
+  EXPECT_GT(QFileInfo(pdfDir.filePath(QStringLiteral("board.pdf"))).size(), 1000);
+  QTest::mouseClick(ToolButton(F::ID_EDIT_CUT), Qt::LeftButton);  // does nothing, opens nothing
+  EXPECT_EQ(frame.findChild<CAboutDlg*>(), nullptr);
+
   QStringList order;
   for (QAction* action : frame.ToolBar()->actions()) order << (action->isSeparator() ? "-" : action->text());
   EXPECT_EQ(order, QStringList({"Cut", "Copy", "Paste", "-", "Print", "-", QStringLiteral("&O programu.")}));
@@ -222,8 +264,37 @@ TEST_F(MainFrame, StatusBarShowsTheSquareUnderTheMouse) {
   const int origin = board.Geometry().Origin();
   const int square = board.Geometry().SquareSize();
   QTest::mouseMove(&board, QPoint(origin + 2, origin + square + 9));
-  EXPECT_EQ(frame.StatusText(), "[ 0, 1]");
+  EXPECT_EQ(frame.StatusText(), "[00,01]");
   QTest::mouseMove(&board, QPoint(origin + square + 1, origin + square + 9));  // a grid line
   EXPECT_EQ(frame.StatusText(), "     ");
+}
+}  // namespace
+
+namespace {
+// Opening a record file names it in the title and puts it first among the recent
+// files of the Hra menu, which the next run offers too; choosing one opens it.
+TEST_F(MainFrame, OpenedFilesAreNamedInTheTitleAndKeptAmongTheRecentOnes) {
+  EXPECT_FALSE(frame.RecentMenu()->isEnabled());
+  const QString first = QDir::current().filePath(QStringLiteral("prvni.txt"));
+  const QString second = QDir::current().filePath(QStringLiteral("druha.txt"));
+  for (const QString& path : {first, second}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Tolvarine game\nBoard: 9 x 9\nX: a\nO: b\nMoves:\n1. x 4,4 5 ms\nResult: unfinished\nEnd\n");
+  }
+  ASSERT_TRUE(frame.GameView()->OpenGameFile(first));
+  EXPECT_EQ(frame.windowTitle(), "Tolvarine - prvni.txt");
+  ASSERT_TRUE(frame.GameView()->OpenGameFile(second));
+  EXPECT_EQ(CMainFrame::RecentFiles(), (QStringList{second, first}));
+
+  CMainFrame next;
+  ASSERT_TRUE(next.RecentMenu()->isEnabled());
+  const QList<QAction*> items = next.RecentMenu()->actions();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_TRUE(items[1]->text().endsWith(QStringLiteral("prvni.txt")));
+  items[1]->trigger();
+  EXPECT_TRUE(next.GameView()->IsShowingRecord());
+  EXPECT_EQ(next.windowTitle(), "Tolvarine - prvni.txt");
+  EXPECT_EQ(CMainFrame::RecentFiles(), (QStringList{first, second}));
 }
 }  // namespace

@@ -116,6 +116,17 @@ std::string BoardText(const CBoard& board) {
   return text;
 }
 
+std::string ShownBoardText(CGameView& view) {
+  const CBoard& board = view.BoardWnd().Board();
+  std::string text;
+  for (int y = 0; y < board.Height(); ++y) text += std::string(static_cast<std::size_t>(board.Width()), '-') + '\n';
+  for (int i = 0; i < view.ShownStep(); ++i) {
+    const MoveRecord& m = board.Moves()[static_cast<std::size_t>(i)];
+    text[static_cast<std::size_t>(m.y * (board.Width() + 1) + m.x)] = m.side == SIDE_X ? 'x' : 'o';
+  }
+  return text;
+}
+
 std::string PanelTextAt(const CGameView& view, int x, int y) {
   for (const PanelText& t : view.PanelTexts())
     if (t.pos == QPoint(x, y)) return t.text.toStdString();

@@ -76,6 +76,9 @@ std::vector<int> MoveListTenths(CGameView& view);
 
 // The board as text, one row a line of x, o and -.
 std::string BoardText(const CBoard& board);
+// The position the board window shows (the board's first ShownStep() stones), as
+// BoardText writes a board.
+std::string ShownBoardText(CGameView& view);
 
 // Calls `act` with the first modal dialog of type T that shows up (polled from
 // the dialog's own event loop).
@@ -102,3 +105,20 @@ inline void Click(QWidget* dialog, int id) {
 // The panel text drawn at (x, y), or "" when none is drawn there.
 std::string PanelTextAt(const CGameView& view, int x, int y);
 
+// A saved game: X plays 3,3 4,3 5,3 and O 3,4 4,4 between: five moves on a 10 x 8 board.
+inline constexpr const char* kFiveMovesRecord = R"(Tolvarine game
+Date: 2026-12-15 09:07:45 UTC
+Board: 10 x 8
+X: Alena
+X kind: person
+O: Bohous
+O kind: computer
+Moves:
+1. x 3,3 1200 ms
+2. o 3,4 15 ms
+3. x 4,3 800 ms
+4. o 4,4 12 ms
+5. x 5,3 2500 ms
+Result: unfinished
+End
+)";

@@ -1,0 +1,22 @@
+// The position on the board (see BoardPosition.h).
+#include "study/BoardPosition.h"
+
+#include <algorithm>
+
+bool BoardPosition::operator==(const BoardPosition& other) const {
+  const auto same = [](const MoveRecord& a, const MoveRecord& b) {
+    return a.x == b.x && a.y == b.y && a.side == b.side;
+  };
+  return width == other.width && height == other.height && sideToMove == other.sideToMove &&
+         std::equal(moves.begin(), moves.end(), other.moves.begin(), other.moves.end(), same);
+}
+
+BoardPosition PositionOf(const CBoard& board) {
+  BoardPosition position{board.Width(), board.Height(), board.Moves(), SIDE_X};
+  if (!position.moves.empty()) position.sideToMove = position.moves.back().side == SIDE_X ? SIDE_O : SIDE_X;
+  return position;
+}
+
+QString SquareLabel(int x, int y) {
+  return QStringLiteral("[%1,%2]").arg(x, 2, 10, QLatin1Char('0')).arg(y, 2, 10, QLatin1Char('0'));
+}

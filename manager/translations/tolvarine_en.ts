@@ -1,0 +1,605 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="cs">
+<context>
+    <name>CAISettingsDlg</name>
+    <message>
+        <source>Procházet…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>Časový limit:</source>
+        <translation>Time limit:</translation>
+    </message>
+    <message>
+        <source>sekund</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Čas na partii:</source>
+        <translation>Game time:</translation>
+    </message>
+    <message>
+        <source>sekund (engine)</source>
+        <translation>seconds (engine)</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Tolvarine</source>
+        <translation>About Tolvarine</translation>
+    </message>
+</context>
+<context>
+    <name>CChatDlg</name>
+    <message>
+        <source>Chat </source>
+        <translation>Chat </translation>
+    </message>
+    <message>
+        <source>Poslat</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>CConnectDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Cekame na spojeni</source>
+        <translation>Waiting for the connection</translation>
+    </message>
+    <message>
+        <source>Spojeni: Rozpojeno</source>
+        <translation>Connection: disconnected</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zrusit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Server ceka na spojeni</source>
+        <translation>The server waits for a connection</translation>
+    </message>
+    <message>
+        <source>Chyba při napojení naslouchacího socketu k rozsahu adres.</source>
+        <translation>The listening socket could not be bound to the addresses.</translation>
+    </message>
+    <message>
+        <source>Client se zkousi pripojit.</source>
+        <translation>The client tries to connect.</translation>
+    </message>
+    <message>
+        <source>Chyba při pokusu o spojení se vzdálenou stanicí %1</source>
+        <translation>Could not connect to the remote computer %1</translation>
+    </message>
+    <message>
+        <source>Spojeni: Spojeno</source>
+        <translation>Connection: connected</translation>
+    </message>
+    <message>
+        <source>FD_ACCEPT obdrzeno</source>
+        <translation>FD_ACCEPT received</translation>
+    </message>
+    <message>
+        <source>Error:Klient je jiz pripojen</source>
+        <translation>Error: a client is already connected</translation>
+    </message>
+    <message>
+        <source>FD_CONNECT obdrzeno</source>
+        <translation>FD_CONNECT received</translation>
+    </message>
+    <message>
+        <source>FD_CLOSE obdrzeno</source>
+        <translation>FD_CLOSE received</translation>
+    </message>
+</context>
+<context>
+    <name>CGameFlow</name>
+    <message>
+        <source>Hraci pole je plne.Restart</source>
+        <translation>The board is full. Restart</translation>
+    </message>
+    <message>
+        <source>Hraci pole je plneno.Restart</source>
+        <translation>The board is full. Restart</translation>
+    </message>
+    <message>
+        <source>Hrac X byl diskvalifikovan.O vyhral chcete hrat dalsi hru ?</source>
+        <translation>Player X was disqualified. O won. Do you want to play another game?</translation>
+    </message>
+    <message>
+        <source>Hrac O byl diskvalifikovan.X vyhral chcete hrat dalsi hru ?</source>
+        <translation>Player O was disqualified. X won. Do you want to play another game?</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>X vyhral .Chcete hrat dalsi hru ?</source>
+        <translation>X won. Do you want to play another game?</translation>
+    </message>
+    <message>
+        <source>O vyhral. Chcete hrat dalsi hru ?</source>
+        <translation>O won. Do you want to play another game?</translation>
+    </message>
+</context>
+<context>
+    <name>CGameView</name>
+    <message>
+        <source>Neplatna velikost hraciho pole</source>
+        <translation>Invalid board size</translation>
+    </message>
+    <message>
+        <source>Nemuzu otevrit logovaci soubor</source>
+        <translation>Cannot open the log file</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Na tahu:</source>
+        <translation>To move:</translation>
+    </message>
+    <message>
+        <source>Stav Serie:</source>
+        <translation>Series:</translation>
+    </message>
+    <message>
+        <source>Tahy:</source>
+        <translation>Moves:</translation>
+    </message>
+    <message>
+        <source>Partie (*.txt);;Všechny soubory (*)</source>
+        <translation>Games (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Uložit partii</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Partie není uložena. Chcete ji uložit?</source>
+        <translation>The game is not saved. Do you want to save it?</translation>
+    </message>
+    <message>
+        <source>Otevřít partii</source>
+        <translation>Open game</translation>
+    </message>
+    <message>
+        <source>schránce</source>
+        <translation>the clipboard</translation>
+    </message>
+    <message>
+        <source>Chybný záznam partie v %1, řádek %2: %3</source>
+        <translation>Damaged game record in %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>V %1 není žádná partie</source>
+        <translation>There is no game in %1</translation>
+    </message>
+    <message>
+        <source>Pokračovat odsud nelze ve hře po síti</source>
+        <translation>A network game cannot continue from here</translation>
+    </message>
+</context>
+<context>
+    <name>CIPAddressDlg</name>
+    <message>
+        <source>Tvoje IP adresa(y):</source>
+        <translation>Your IP address(es):</translation>
+    </message>
+    <message>
+        <source>Chyba pri ziskavani lokalniho jmena.</source>
+        <translation>Could not get the local host name.</translation>
+    </message>
+    <message>
+        <source>Chyba pri ziskavani lokalni adresy.</source>
+        <translation>Could not get the local address.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Hra</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>Nová hra</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Zastavit sérii</source>
+        <translation>Stop series</translation>
+    </message>
+    <message>
+        <source>Vrátit tah</source>
+        <translation>Take back</translation>
+    </message>
+    <message>
+        <source>Uložit partii…</source>
+        <translation>Save game…</translation>
+    </message>
+    <message>
+        <source>Otevřít partii…</source>
+        <translation>Open game…</translation>
+    </message>
+    <message>
+        <source>Nedávné partie</source>
+        <translation>Recent games</translation>
+    </message>
+    <message>
+        <source>Pokračovat odsud</source>
+        <translation>Continue from here</translation>
+    </message>
+    <message>
+        <source>Logovat</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>&amp;Konec</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Zobrazit</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Čísla tahů</source>
+        <translation>Move numbers</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>&amp;Nápověda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Ukaz IP adresu</source>
+        <translation>Show IP address</translation>
+    </message>
+    <message>
+        <source>&amp;O programu.</source>
+        <translation>&amp;About.</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>CNetSession</name>
+    <message>
+        <source>Tolvarine server</source>
+        <translation>Tolvarine server</translation>
+    </message>
+    <message>
+        <source>Tolvarine klient</source>
+        <translation>Tolvarine client</translation>
+    </message>
+    <message>
+        <source>Hrac 1 vstoupil do hry</source>
+        <translation>Player 1 joined the game</translation>
+    </message>
+    <message>
+        <source>Hrac 2 vstoupil do hry</source>
+        <translation>Player 2 joined the game</translation>
+    </message>
+    <message>
+        <source>Hrac 1 opustil hru.</source>
+        <translation>Player 1 left the game.</translation>
+    </message>
+    <message>
+        <source>Hrac 2 opustil hru</source>
+        <translation>Player 2 left the game</translation>
+    </message>
+</context>
+<context>
+    <name>CNewGameDlg</name>
+    <message>
+        <source>Oba hraci nemohou byt sitovi,jeden musi hrat na tomto pocitaci</source>
+        <translation>Both players cannot be network players; one must play on this computer</translation>
+    </message>
+    <message>
+        <source>Člověk</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
+        <source>Síťový hráč</source>
+        <translation>Network player</translation>
+    </message>
+    <message>
+        <source>Nová hra</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Hráč 1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>Jméno:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>AI:</source>
+        <translation>AI:</translation>
+    </message>
+    <message>
+        <source>IP adresa serveru</source>
+        <translation>Server IP address</translation>
+    </message>
+    <message>
+        <source>Hráč 2</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nastaveni</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Velikost pole:</source>
+        <translation>Board size:</translation>
+    </message>
+    <message>
+        <source>polí</source>
+        <translation>squares</translation>
+    </message>
+    <message>
+        <source>Začína první hráč</source>
+        <translation>First player starts</translation>
+    </message>
+    <message>
+        <source>Hráči se střídají</source>
+        <translation>Players take turns</translation>
+    </message>
+    <message>
+        <source>Začíná ten kdo prohrál</source>
+        <translation>Loser starts</translation>
+    </message>
+    <message>
+        <source>Začíná nahodný hráč</source>
+        <translation>Random player starts</translation>
+    </message>
+    <message>
+        <source>Počet her:</source>
+        <translation>Games:</translation>
+    </message>
+    <message>
+        <source>Neplatna velikost hraciho pole</source>
+        <translation>Invalid board size</translation>
+    </message>
+</context>
+<context>
+    <name>GameChooser</name>
+    <message>
+        <source>%1. %2 (X) - %3 (O), %4, tahů: %5</source>
+        <translation>%1. %2 (X) - %3 (O), %4, moves: %5</translation>
+    </message>
+    <message>
+        <source>Vyberte partii</source>
+        <translation>Choose a game</translation>
+    </message>
+    <message>
+        <source>vyhrál X</source>
+        <translation>X won</translation>
+    </message>
+    <message>
+        <source>vyhrál O</source>
+        <translation>O won</translation>
+    </message>
+    <message>
+        <source>remíza</source>
+        <translation>draw</translation>
+    </message>
+    <message>
+        <source>nedohráno</source>
+        <translation>unfinished</translation>
+    </message>
+</context>
+<context>
+    <name>GameNotes</name>
+    <message>
+        <source>vypršel časový limit</source>
+        <translation>time limit exceeded</translation>
+    </message>
+    <message>
+        <source>žádná odpověď</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>nečitelná odpověď</source>
+        <translation>unreadable answer</translation>
+    </message>
+    <message>
+        <source>neplatné pole</source>
+        <translation>illegal square</translation>
+    </message>
+    <message>
+        <source>program havaroval</source>
+        <translation>the program crashed</translation>
+    </message>
+    <message>
+        <source>chyba enginu</source>
+        <translation>engine error</translation>
+    </message>
+    <message>
+        <source>program nelze spustit</source>
+        <translation>the program cannot be started</translation>
+    </message>
+    <message>
+        <source>chyba výměnného souboru</source>
+        <translation>exchange file error</translation>
+    </message>
+    <message>
+        <source>selhání</source>
+        <translation>failure</translation>
+    </message>
+    <message>
+        <source>engine odpověděl </source>
+        <translation>unreadable answer </translation>
+    </message>
+    <message>
+        <source>odpověď na </source>
+        <translation>answer to </translation>
+    </message>
+    <message>
+        <source>řádek delší než 64 KiB</source>
+        <translation>a line longer than 64 KiB</translation>
+    </message>
+    <message>
+        <source>není spustitelný soubor: </source>
+        <translation>not an executable file: </translation>
+    </message>
+    <message>
+        <source>herní čas %1</source>
+        <translation>game time %1</translation>
+    </message>
+    <message>
+        <source>limit %1</source>
+        <translation>limit %1</translation>
+    </message>
+    <message>
+        <source>signál %1</source>
+        <translation>signal %1</translation>
+    </message>
+    <message>
+        <source>návratový kód %1</source>
+        <translation>exit status %1</translation>
+    </message>
+    <message>
+        <source>pole %1 je obsazené</source>
+        <translation>square %1 is taken</translation>
+    </message>
+    <message>
+        <source>pole %1 je mimo desku</source>
+        <translation>square %1 is off the board</translation>
+    </message>
+    <message>
+        <source>(poslední ERROR enginu: „%1“)</source>
+        <translation>(the engine&apos;s last ERROR: &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>Hráč %1 (%2) diskvalifikován: </source>
+        <translation>Player %1 (%2) disqualified: </translation>
+    </message>
+    <message>
+        <source>Konec série. Stav série: </source>
+        <translation>End of the series. Score: </translation>
+    </message>
+</context>
+<context>
+    <name>GameRecordFile</name>
+    <message>
+        <source>Soubor není obyčejný soubor</source>
+        <translation>The file is not a regular file</translation>
+    </message>
+    <message>
+        <source>Soubor nelze otevřít: </source>
+        <translation>The file cannot be opened: </translation>
+    </message>
+    <message>
+        <source>Soubor je příliš velký</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>Soubor nelze přečíst: </source>
+        <translation>The file cannot be read: </translation>
+    </message>
+    <message>
+        <source>Partii nelze uložit: </source>
+        <translation>The game cannot be saved: </translation>
+    </message>
+</context>
+<context>
+    <name>SeatFailure</name>
+    <message>
+        <source>cbyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Chyba pri pristupu na disk</source>
+        <translation>Disk access error</translation>
+    </message>
+    <message>
+        <source>Nemuzu otevrit soubor tah.dat</source>
+        <translation>Cannot open the file tah.dat</translation>
+    </message>
+    <message>
+        <source>Nemuzu spustit soubor s ai</source>
+        <translation>Cannot start the AI program</translation>
+    </message>
+    <message>
+        <source>Nemuzu otevrit pole.dat</source>
+        <translation>Cannot open pole.dat</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>pole.dat bez nového kamene</source>
+        <translation>pole.dat without a new stone</translation>
+    </message>
+    <message>
+        <source>tah.dat bez odpovědi</source>
+        <translation>tah.dat without an answer</translation>
+    </message>
+    <message>
+        <source>tah.dat nelze přečíst jako tah</source>
+        <translation>tah.dat cannot be read as a move</translation>
+    </message>
+    <message>
+        <source>Chyba pri cteni tah.dat</source>
+        <translation>Error reading tah.dat</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTexts</name>
+    <message>
+        <source>Čas:       </source>
+        <translation>Time:       </translation>
+    </message>
+    <message>
+        <source>Čas/tah: </source>
+        <translation>Time/move: </translation>
+    </message>
+</context>
+</TS>
