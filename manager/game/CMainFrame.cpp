@@ -48,7 +48,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   // The keyboard focus that reaches the frame goes on to the game window.
   setFocusProxy(m_pView);
   connect(m_pView, &CGameView::CommandsChanged, this, &CMainFrame::UpdateGameCommands);
-  connect(m_pView, &CGameView::GameFileOpened, this, &CMainFrame::GameFileOpened);
+  connect(m_pView, &CGameView::ShownFileChanged, this, &CMainFrame::ShownFileChanged);
   UpdateGameCommands();
   ShowMoveNumbers(RememberedBool(QSettings(), kMoveNumbersKey, false));
 
@@ -247,7 +247,11 @@ void CMainFrame::UpdateGameCommands() {
   Action(ID_GAME_CONTINUE)->setEnabled(m_pView->IsShowingRecord());
 }
 
-void CMainFrame::GameFileOpened(const QString& path) {
+void CMainFrame::ShownFileChanged(const QString& path) {
+  if (path.isEmpty()) {
+    setWindowTitle(kFrameTitle);
+    return;
+  }
   setWindowTitle(kFrameTitle + QStringLiteral(" - ") + QFileInfo(path).fileName());
   QStringList recent = RecentFiles();
   const QString full = QFileInfo(path).absoluteFilePath();
