@@ -83,6 +83,11 @@ TEST_F(AutomaticSeatsTest, ComputerAgainstComputerPlaysAWholeSeriesOnAFlatStack)
   ASSERT_TRUE(view.StartSeries(std::move(first), std::move(second), Settings(STARTS_LOSER)));
   // The call only starts the first turn; the moves come from the event loop.
   EXPECT_TRUE(view.BoardWnd().Board().IsEmpty());
+  // That first turn was started from this test's own stack, which lies elsewhere than
+  // the event loop's (far apart under the sanitizers): the chain is measured from the
+  // turns after it.
+  x->lowestStack = o->lowestStack = UINTPTR_MAX;
+  x->highestStack = o->highestStack = 0;
   ASSERT_TRUE(WaitForSeriesEnd(view));
 
   EXPECT_EQ(questions, kGames);
