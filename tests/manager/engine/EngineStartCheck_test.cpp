@@ -38,7 +38,7 @@ TEST_F(EngineStartChecks, AnEngineThatRefusesTheBoardIsTheVerdict) {
 TEST_F(EngineStartChecks, ACheckDestroyedBeforeItsVerdictEndsTheEngineAndSaysNothing) {
   const QString path = MakeEngine("sound", "orphan=1");
   bool called = false;
-  auto check = std::make_unique<EngineStartCheck>(path, 20, 20, 0, 5000,
+  auto check = std::make_unique<EngineStartCheck>(path, 20, 20, 0, false, 5000,
                                                   [&](const std::string&) { called = true; });
   check.reset();
   EXPECT_TRUE(NoProcessLeft());
