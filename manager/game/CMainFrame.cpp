@@ -55,7 +55,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   connect(m_pHint, &MoveHint::Note, this, [this](const QString& text) { m_wndMessagePane->setText(text); });
   connect(m_pAnalysis, &AnalysisDock::Opened, this, [this](bool open) { ShowAnalysis(open); });
   connect(m_pView, &CGameView::CommandsChanged, this, &CMainFrame::UpdateGameCommands);
-  connect(m_pView, &CGameView::GameFileOpened, this, &CMainFrame::GameFileOpened);
+  connect(m_pView, &CGameView::ShownFileChanged, this, &CMainFrame::ShownFileChanged);
   UpdateGameCommands();
   ShowMoveNumbers(RememberedBool(QSettings(), kMoveNumbersKey, false));
 
@@ -271,7 +271,11 @@ void CMainFrame::UpdateGameCommands() {
   Action(ID_GAME_CONTINUE)->setEnabled(m_pView->IsShowingRecord());
 }
 
-void CMainFrame::GameFileOpened(const QString& path) {
+void CMainFrame::ShownFileChanged(const QString& path) {
+  if (path.isEmpty()) {
+    setWindowTitle(kFrameTitle);
+    return;
+  }
   setWindowTitle(kFrameTitle + QStringLiteral(" - ") + QFileInfo(path).fileName());
   QStringList recent = RecentFiles();
   const QString full = QFileInfo(path).absoluteFilePath();
