@@ -48,14 +48,20 @@ int main(int argc, char** argv) {
   // The window speaks the language chosen last (Czech unless English was chosen).
   ApplyLanguage(RememberedLanguage());
 
-  CMainFrame frame;
-  frame.show();
-  if (line.series)
-    QTimer::singleShot(0, &frame, [&frame, &line] { frame.GameView()->StartNewGame(SettingsFor(line)); });
-  // A bad file is the same box as from the dialog, then the empty board.
-  if (!line.recordFile.empty())
-    QTimer::singleShot(0, &frame, [&frame, &line] {
-      frame.GameView()->OpenGameFile(QFile::decodeName(line.recordFile.c_str()));
-    });
-  return app.exec();
+  int status = 0;
+  {
+    CMainFrame frame;
+    frame.show();
+    if (line.series)
+      QTimer::singleShot(0, &frame, [&frame, &line] { frame.GameView()->StartNewGame(SettingsFor(line)); });
+    // A bad file is the same box as from the dialog, then the empty board.
+    if (!line.recordFile.empty())
+      QTimer::singleShot(0, &frame, [&frame, &line] {
+        frame.GameView()->OpenGameFile(QFile::decodeName(line.recordFile.c_str()));
+      });
+    status = app.exec();
+  }
+  // The window is gone, and with it every seat: the programs they ended are reaped now.
+  FinishEndedPrograms();
+  return status;
 }

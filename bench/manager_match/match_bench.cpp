@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
   std::printf("speed-up with two games at once: %.2f\n", rate[1] / rate[0]);
 
   // Every game fills the board row by row until a five: many short moves.
-  const SeatMaker instant = [](const MatchPlayer& player, const std::string&, std::string*) {
+  const SeatMaker instant = [](const MatchPlayer& player, const MatchOptions&, const std::string&,
+                               std::string*) {
     return std::unique_ptr<CPlayer>(new InstantSeat(player.name));
   };
   const Figures f = Play(Options(games * 10, 1), seed, instant);

@@ -2,7 +2,8 @@
 // computer plays itself on 15 x 15 (five or more wins, so Black's forbidden moves stay
 // on the board and the judge meets them), and after every stone the bench times
 //  - the exact-five check of the stone (standard's win, Black's under renju),
-//  - the renju judge of the stone (exact five first, then the foul check), and
+//  - the referee's question of each rule (JudgeMove: under renju the exact five, then
+//    for Black the foul check, for White five or more), and
 //  - the scan of every empty square for Black's forbidden points (the window's marks).
 // Then it scans crowded random positions (a third of the squares Black, a sixth White),
 // where threes and fours cross everywhere and the three-recursion goes deepest.
@@ -16,7 +17,7 @@
 
 #include "computer/CComputerPlayer.h"
 #include "rules/FiveRows.h"
-#include "rules/RenjuRule.h"
+#include "rules/GameRule.h"
 
 namespace {
 
@@ -57,7 +58,10 @@ int main(int argc, char** argv) {
   CComputerPlayer computer("Počítač");
   computer.SetRandom([&random] { return static_cast<int>(random() & 0x7fff); });
 
-  Samples exactFive, renjuStone, forbiddenScan;
+  Samples exactFive, forbiddenScan;
+  Samples judged[3];  // freestyle, standard, renju, every stone
+  Samples renjuBlack;  // renju, Black's stones only (the foul check), from judged[2]
+  const RuleKind rules[] = {RuleKind::Freestyle, RuleKind::Standard, RuleKind::Renju};
   long fouls = 0;
   long stones = 0;
   for (int game = 0; game < games; ++game) {
@@ -73,13 +77,14 @@ int main(int argc, char** argv) {
       board.PlaceStone(x, y, side);
       ++stones;
       exactFive.Time([&] { g_sink = g_sink + MakesExactFive(board, x, y); });
-      if (side == SIDE_X) {
-        renjuStone.Time([&] {
-          const bool five = MakesExactFive(board, x, y);
-          const RenjuFoul foul = five ? RenjuFoul::None : RenjuFoulOfStone(board, x, y);
-          fouls += foul != RenjuFoul::None;
-          g_sink = g_sink + five;
-        });
+      for (int r = 0; r < 3; ++r) {
+        MoveVerdict verdict = MoveVerdict::None;
+        judged[r].Time([&] { verdict = JudgeMove(rules[r], board, x, y, side); });
+        if (rules[r] == RuleKind::Renju && side == SIDE_X) {
+          renjuBlack.micros.push_back(judged[r].micros.back());
+          fouls += verdict == MoveVerdict::Foul;
+        }
+        g_sink = g_sink + static_cast<int>(verdict);
       }
       if (LongestRowThrough(board, x, y) >= 5) break;
       side = side == SIDE_X ? SIDE_O : SIDE_X;
@@ -88,7 +93,10 @@ int main(int argc, char** argv) {
   std::printf("%d games on 15 x 15, %ld stones, %ld Black moves a renju foul\n", games, stones,
               fouls);
   exactFive.Print("exact five of the stone");
-  renjuStone.Print("renju judge of a Black stone");
+  judged[0].Print("JudgeMove freestyle, every stone");
+  judged[1].Print("JudgeMove standard, every stone");
+  judged[2].Print("JudgeMove renju, every stone");
+  renjuBlack.Print("JudgeMove renju, Black's stones");
   forbiddenScan.Print("forbidden squares of a position");
 
   Samples crowded;

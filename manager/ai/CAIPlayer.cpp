@@ -14,7 +14,6 @@
 #include "ai/ExchangeFiles.h"
 #include "ai/ai_programs.h"
 #include "core/CBoard.h"
-#include "platform/ChildProcess.h"
 
 namespace {
 
@@ -106,7 +105,7 @@ void CAIPlayer::StartTurn(const CBoard& board, int side, const TurnLimits& limit
   QStringList arguments;
   if (binary) arguments << QString::number(side);
 
-  m_process = std::make_unique<ChildProcess>();
+  m_process.reset(new ChildProcess);
   m_process->setStandardInputFile(QProcess::nullDevice());
   m_process->setStandardOutputFile(QProcess::nullDevice());
   m_process->setStandardErrorFile(QProcess::nullDevice());
@@ -128,11 +127,9 @@ void CAIPlayer::CancelTurn() {
 }
 
 void CAIPlayer::EndRun() {
-  if (!m_process) return;
-  m_process->disconnect(&m_watcher);
-  m_process->EndAndReap();
-  // This may run inside one of the process's own signals: it goes once they are done.
-  m_process.release()->deleteLater();
+  // Nothing waits: this may run inside one of the process's own signals, and the
+  // process goes by itself once it is reaped.
+  m_process.reset();
 }
 
 void CAIPlayer::OnTimeUp() {

@@ -12,8 +12,7 @@
 #include <string>
 
 #include "core/CPlayer.h"
-
-class ChildProcess;
+#include "platform/ChildProcess.h"
 
 // The interfaces an AI program can speak, as listed in the AI settings dialog: two
 // exchange-file interfaces (this seat) and the stdin/stdout engines (the engine seat).
@@ -45,7 +44,8 @@ class CAIPlayer : public CPlayer {
   void OnFinished();
   void OnFailedToStart();
   void OnTimeUp();
-  // Ends the run (the process group and any orphan) and forgets the process.
+  // Ends the run (the process group; its reaping and the orphans' follow from the
+  // event loop) and forgets the process.
   void EndRun();
   // The answer of a program that ended by itself.
   void ReadAnswer(bool crashed, const SeatFailure& crash);
@@ -61,7 +61,7 @@ class CAIPlayer : public CPlayer {
   const std::string m_folder;       // the exchange files' folder; empty: the current one
   QObject m_watcher;  // receives the process's and the deadline's signals
   QTimer m_deadline;
-  std::unique_ptr<ChildProcess> m_process;
+  OwnedChildProcess m_process;
   const CBoard* m_pBoard = nullptr;
   int m_nSide = 0;
   int m_nLimitMs = NO_TIME_LIMIT;

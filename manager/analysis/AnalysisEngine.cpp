@@ -10,7 +10,7 @@ AnalysisEngine::AnalysisEngine(QString path, std::string stderrLogPath, QObject*
       m_path(std::move(path)),
       m_session(std::move(stderrLogPath),
                 {[this](const std::string& line) { return Answer(line); },
-                 [this](const SeatFailure& failure) { Failed(FailureInEnglish(failure)); },
+                 [this](const SeatFailure& failure) { Failed(failure); },
                  [this](const std::string& text) { Message(text); }}) {
   m_stopGrace.setSingleShot(true);
   connect(&m_stopGrace, &QTimer::timeout, this, &AnalysisEngine::StopGraceOver);
@@ -26,7 +26,7 @@ void AnalysisEngine::Analyse(int width, int height, const std::vector<MoveRecord
   m_figures = {};
   m_lastText.clear();
   m_answer.reset();
-  m_failure.clear();
+  m_failure.reset();
   Proceed();
   emit Changed();
 }
@@ -39,6 +39,15 @@ void AnalysisEngine::Clear() {
   Proceed();
   emit Changed();
 }
+
+void AnalysisEngine::End() {
+  m_stopGrace.stop();
+  m_pending.reset();
+  m_session.Kill();
+  m_state = State::Off;
+}
+
+std::string AnalysisEngine::Failure() const { return m_failure ? FailureInEnglish(*m_failure) : std::string(); }
 
 std::optional<AnalysisSquare> AnalysisEngine::Best() const {
   if (m_answer) return m_answer;
@@ -100,9 +109,12 @@ bool AnalysisEngine::Answer(const std::string& line) {
   int x = -1, y = -1;
   switch (m_state) {
     case State::Starting:
+      if (word == "ERROR") {
+        m_session.Fail(SeatFault::EngineError, ErrorText(line));
+        return true;
+      }
       if (word != "OK") {
-        m_session.Fail(SeatFault::EngineError, word == "ERROR" ? "START answered with ERROR: " + ErrorText(line)
-                                                               : "answer to START: " + QuotedAnswer(line));
+        m_session.Fail(SeatFault::Unreadable, "answer to START: " + QuotedAnswer(line));
         return true;
       }
       m_state = State::Idle;
@@ -112,12 +124,18 @@ bool AnalysisEngine::Answer(const std::string& line) {
       return true;
     case State::Thinking:
       if (ParseSquare(line, &x, &y)) {
-        if (x < m_asked.width && y < m_asked.height)
+        if (x < m_asked.width && y < m_asked.height) {
           m_answer = AnalysisSquare{x, y};
-        else
-          m_failure = "answer off the board: " + QuotedAnswer(line);
-      } else if (word == "ERROR" || word == "UNKNOWN") {
-        m_failure = "the position was refused: " + QuotedAnswer(line);
+        } else {
+          SeatFailure offBoard;
+          offBoard.fault = SeatFault::Illegal;
+          offBoard.square = Square{x, y};
+          m_failure = offBoard;
+        }
+      } else if (word == "ERROR") {
+        m_failure = EngineFailure(SeatFault::EngineError, ErrorText(line));
+      } else if (word == "UNKNOWN") {
+        m_failure = EngineFailure(SeatFault::Unreadable, "answer to BOARD: " + QuotedAnswer(line));
       } else {
         return false;  // not an answer; the engine thinks on
       }
@@ -146,7 +164,7 @@ void AnalysisEngine::Message(const std::string& text) {
   emit Changed();
 }
 
-void AnalysisEngine::Failed(const std::string& reason) {
+void AnalysisEngine::Failed(const SeatFailure& failure) {
   const bool stopping = m_state == State::Stopping;
   m_stopGrace.stop();
   m_state = State::Off;
@@ -156,7 +174,7 @@ void AnalysisEngine::Failed(const std::string& reason) {
     return;
   }
   m_pending.reset();
-  m_failure = reason;
+  m_failure = failure;
   emit Changed();
 }
 

@@ -55,6 +55,9 @@ class AnalysisEngine : public QObject {
   void Analyse(int width, int height, const std::vector<MoveRecord>& moves, int sideToMove);
   // No position any more: the engine stops thinking, the figures are dropped.
   void Clear();
+  // Ends the engine now, with its whole process group; nothing more is reported. (May
+  // be called from a handler of Changed.)
+  void End();
 
   State CurrentState() const { return m_state; }
   const QString& Path() const { return m_path; }
@@ -66,8 +69,10 @@ class AnalysisEngine : public QObject {
   bool Done() const { return m_answer.has_value(); }
   // The best move: the engine's answer, else the first square of its line.
   std::optional<AnalysisSquare> Best() const;
-  // Why the engine last failed or refused; empty while all is well.
-  const std::string& Failure() const { return m_failure; }
+  // Why the engine last failed or refused (none while all is well), and the same in
+  // English words (empty then).
+  const std::optional<SeatFailure>& FailureReason() const { return m_failure; }
+  std::string Failure() const;
   // The engine did not answer YXSTOP in time: it is restarted on every change.
   bool RestartsToStop() const { return m_restartsToStop; }
 
@@ -88,7 +93,7 @@ class AnalysisEngine : public QObject {
   void Launch();
   bool Answer(const std::string& line);
   void Message(const std::string& text);
-  void Failed(const std::string& reason);
+  void Failed(const SeatFailure& failure);
   void StopGraceOver();
 
   QString m_path;
@@ -104,5 +109,5 @@ class AnalysisEngine : public QObject {
   AnalysisFigures m_figures;
   std::string m_lastText;
   std::optional<AnalysisSquare> m_answer;
-  std::string m_failure;
+  std::optional<SeatFailure> m_failure;
 };

@@ -35,6 +35,7 @@ enum class SeatFault {
   EngineError,  // the engine answered ERROR (its text in the detail)
   CannotStart,  // the program could not be started (or is not there)
   FileError,    // an exchange file could not be written or read (a link in its place, ...)
+  OtherRule,    // the engine refused the game's rule or plays by one of its own (its words)
 };
 
 // A seat's failure as data: each front end words it in its own language (the window in
@@ -102,6 +103,8 @@ class CPlayer {
   // to move: when it is this seat's kind of move it becomes the seat's reported move
   // (queued for the event loop) and the answer is true.
   bool AcceptMove(int source, int x, int y);
+  // True for a person at this manager: clicks on the board are this seat's moves.
+  bool TakesClicks() const { return TakesMovesFrom(MOVE_FROM_CLICK); }
   // Stones were taken back from board (its Moves() are the game as it stands now); the
   // seat is not thinking. A seat that keeps its own copy of the position (an engine)
   // brings it in step before its next answer.

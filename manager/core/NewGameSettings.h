@@ -1,10 +1,13 @@
 // What the New game command takes from the New game dialog after OK (or the command
 // line gives): the two seats, the who-starts rule, the board size, the network role,
-// the AI programs' time limits and the number of games of the series.
+// the AI programs' time limits, the number of games of the series and the game's rule.
 #pragma once
 
 #include "core/CPlayer.h"
+#include "rules/RuleKind.h"
 #include "seats/SeatChoice.h"
+
+#include <QtGlobal>
 
 #include <string>
 
@@ -28,9 +31,24 @@ struct NewGameSettings {
   // Games of the series: 0 asks after every game as the dialog's games always did;
   // N plays N games without the question and then shows the score.
   int games = 0;
+  // The rule of the games (the dialog's "Pravidla", --rule); allowRuleMismatch lets the
+  // seats that play five or more whatever the rule play under another (--allow-rule-mismatch).
+  RuleKind rule = RuleKind::Freestyle;
+  bool allowRuleMismatch = false;
 
   // The AI seats' time limit: the seconds when the limit is on, else none.
   int TimeLimit() const { return aiLimit ? aiSeconds : NO_TIME_LIMIT; }
   // The engines' game time: the seconds, or none for 0.
   int GameTime() const { return gameSeconds > 0 ? gameSeconds : NO_TIME_LIMIT; }
 };
+
+// The box refusing seats that play only five or more (the computer, ai:, brain:) under
+// another rule of settings, unless the mismatch is allowed; null when the seats can play.
+inline const char* SeatRuleRefusal(const NewGameSettings& settings) {
+  const bool refused = settings.rule != RuleKind::Freestyle && !settings.allowRuleMismatch &&
+                       (PlaysOnlyFreestyle(settings.seat1.kind) || PlaysOnlyFreestyle(settings.seat2.kind));
+  return refused ? QT_TRANSLATE_NOOP("CNewGameDlg",
+                                     "Pocitac a AI se soubory hraji jen pet a vice v rade,s pravidly "
+                                     "standard a renju muze hrat jen clovek nebo engine")
+                 : nullptr;
+}

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <iterator>
 #include <climits>
 #include <utility>
 #include <vector>
@@ -25,11 +26,11 @@
 #include "dialogs/control_id.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_units.h"
+#include "dialogs/program_entries.h"
 #include "core/CPlayer.h"
 #include "dialogs/remembered_value.h"
 #include "core/NewGameSettings.h"
 #include "platform/MessageBox.h"
-#include "seats/ShownBytes.h"
 
 namespace {
 // Indexes of the kind radio buttons are the PlayerKind values; Server/Client:
@@ -51,6 +52,7 @@ const QString kServerClientKey = QStringLiteral("NewGame/serverClient");
 const QString kAddressKey = QStringLiteral("NewGame/serverAddress");
 const QString kStartsRuleKey = QStringLiteral("NewGame/startsRule");
 const QString kGamesKey = QStringLiteral("NewGame/games");
+const QString kRuleKey = QStringLiteral("NewGame/rule");
 constexpr int kMaxKeptText = 255;
 
 constexpr const char* kTwoPeersRefused =
@@ -96,6 +98,18 @@ void SelectProgram(QComboBox* list, const QByteArray& program) {
 QByteArray ListedProgram(const QComboBox* list) {
   return list->currentIndex() >= 0 ? list->currentData().toByteArray() : QByteArray();
 }
+
+// "Pravidla", in RuleKind's order.
+const char* const kRuleTexts[] = {QT_TRANSLATE_NOOP("CNewGameDlg", "Freestyle (pět a více)"),
+                                  QT_TRANSLATE_NOOP("CNewGameDlg", "Standard (přesně pět)"),
+                                  QT_TRANSLATE_NOOP("CNewGameDlg", "Renju")};
+constexpr int kRuleCount = static_cast<int>(std::size(kRuleTexts));
+
+// The board a game of the interface's programs under rule is played on: standard and
+// renju on theirs, five or more on the interface's.
+int BoardSizeFor(int aiInterface, RuleKind rule) {
+  return rule == RuleKind::Freestyle ? AIBoardSize(aiInterface) : kExactFiveBoardSize;
+}
 }  // namespace
 
 CNewGameDlg::CNewGameDlg(QWidget* parent) : CDataDialog(parent) {
@@ -137,6 +151,9 @@ CNewGameDlg::CNewGameDlg(QWidget* parent) : CDataDialog(parent) {
     AddRadio(this, m_startsRule, i, IDC_STARTS_FIRST + i, rules[i], {96, 153 + 11 * i, 110, 10});
   AddLabel(this, tr("Počet her:"), 173, 127);
   m_games = AddEdit(this, IDC_GAMES, {173, 137, 30, 12});
+  AddLabel(this, tr("Pravidla:"), 173, 50);
+  m_rule = AddDropList(this, IDC_RULE, {173, 60, 59, 40});
+  for (const char* text : kRuleTexts) m_rule->addItem(tr(text));
 
   m_name1->setMaxLength(kMaxNameLength);
   m_name2->setMaxLength(kMaxNameLength);
@@ -151,6 +168,7 @@ CNewGameDlg::CNewGameDlg(QWidget* parent) : CDataDialog(parent) {
   connect(ok, &QPushButton::clicked, this, &CNewGameDlg::accept);
   connect(cancel, &QPushButton::clicked, this, &CNewGameDlg::reject);
   connect(settings, &QPushButton::clicked, this, &CNewGameDlg::OnSettings);
+  connect(m_rule, &QComboBox::activated, this, &CNewGameDlg::OnRule);
   LoadRemembered();
 }
 
@@ -168,14 +186,15 @@ void CNewGameDlg::LoadRemembered() {
       RememberedText(settings, kAddressKey, QString::fromStdString(defaults.serverAddress), kMaxKeptText);
   m_nStartsRule = RememberedInt(settings, kStartsRuleKey, defaults.startsRule, 0, 3);
   m_nGames = RememberedInt(settings, kGamesKey, defaults.games, 0, INT_MAX);
+  m_nRule = RememberedInt(settings, kRuleKey, 0, 0, kRuleCount - 1);
   const CAISettingsDlg::Values ai = CAISettingsDlg::Remembered();
   m_nAIInterface = ai.aiInterface;
   m_bAILimit = ai.limit;
   m_nAISeconds = ai.seconds;
   m_nGameSeconds = ai.gameSeconds;
   m_strEnginePath = ai.enginePath;
-  // The size fields change only with the AI interface, so the size follows it.
-  m_nWidth = m_nHeight = AIBoardSize(m_nAIInterface);
+  // The size fields change only with the AI interface and the rule, so the size follows them.
+  m_nWidth = m_nHeight = BoardSizeFor(m_nAIInterface, static_cast<RuleKind>(m_nRule));
 }
 
 void CNewGameDlg::Remember() {
@@ -191,6 +210,7 @@ void CNewGameDlg::Remember() {
   settings.setValue(kAddressKey, m_strServerAddress);
   settings.setValue(kStartsRuleKey, m_nStartsRule);
   settings.setValue(kGamesKey, m_nGames);
+  settings.setValue(kRuleKey, m_nRule);
 }
 
 bool CNewGameDlg::DoDataExchange(bool save) {
@@ -200,6 +220,10 @@ bool CNewGameDlg::DoDataExchange(bool save) {
   ExchangeText(save, m_name1, m_strName1);
   ExchangeText(save, m_name2, m_strName2);
   ExchangeRadio(save, m_startsRule, m_nStartsRule);
+  if (save)
+    m_nRule = m_rule->currentIndex();
+  else
+    m_rule->setCurrentIndex(m_nRule);
   if (!ExchangeInt(save, m_height, m_nHeight, INT_MIN) || !ExchangeInt(save, m_width, m_nWidth, INT_MIN))
     return false;
   ExchangeText(save, m_serverAddress, m_strServerAddress);
@@ -233,9 +257,19 @@ void CNewGameDlg::EnableForKinds() {
   m_serverAddress->setEnabled(m_nKind2 == PLAYER_NETWORK);
 }
 
+RuleKind CNewGameDlg::ChosenRule() const { return static_cast<RuleKind>(m_rule->currentIndex()); }
+
 void CNewGameDlg::EnableSize(int aiInterface) {
-  m_width->setEnabled(AIBoardSizeChosen(aiInterface));
-  m_height->setEnabled(AIBoardSizeChosen(aiInterface));
+  const bool chosen = AIBoardSizeChosen(aiInterface) || ChosenRule() != RuleKind::Freestyle;
+  m_width->setEnabled(chosen);
+  m_height->setEnabled(chosen);
+}
+
+void CNewGameDlg::OnRule() {
+  const QString size = QString::number(BoardSizeFor(m_nAIInterface, ChosenRule()));
+  m_width->setText(size);
+  m_height->setText(size);
+  EnableSize(m_nAIInterface);
 }
 
 bool CNewGameDlg::OkAllowed() {
@@ -243,8 +277,17 @@ bool CNewGameDlg::OkAllowed() {
   const bool sizeOut = m_nWidth < ENGINE_BOARD_MIN || m_nWidth > ENGINE_BOARD_MAX ||
                        m_nHeight < ENGINE_BOARD_MIN || m_nHeight > ENGINE_BOARD_MAX;
   const bool engineSeat = m_nKind1 == PLAYER_AI || m_nKind2 == PLAYER_AI;
-  if (AIBoardSizeChosen(m_nAIInterface) && engineSeat && sizeOut) {
+  const RuleKind rule = static_cast<RuleKind>(m_nRule);
+  if (((AIBoardSizeChosen(m_nAIInterface) && engineSeat) || rule != RuleKind::Freestyle) && sizeOut) {
     ShowMessage(tr("Neplatna velikost hraciho pole").toStdString());
+    return false;
+  }
+  NewGameSettings chosen;
+  chosen.seat1 = m_seat1;
+  chosen.seat2 = m_seat2;
+  chosen.rule = rule;
+  if (const char* refusal = SeatRuleRefusal(chosen)) {
+    ShowMessage(tr(refusal).toStdString());
     return false;
   }
   // Any seat of this manager can play a peer; two peers need a seat here.
@@ -302,7 +345,7 @@ void CNewGameDlg::OnSettings() {
   settings.m_nSeconds = m_nAISeconds;
   if (settings.exec() != QDialog::Accepted) return;
 
-  const QString size = QString::number(AIBoardSize(settings.m_nInterface));
+  const QString size = QString::number(BoardSizeFor(settings.m_nInterface, ChosenRule()));
   m_width->setText(size);
   m_height->setText(size);
   m_nAISeconds = settings.m_nSeconds;
@@ -332,26 +375,12 @@ SeatChoice CNewGameDlg::ChosenSeat(int kind, const QString& name, const QComboBo
 }
 
 void CNewGameDlg::FillAILists(int aiInterface) {
-  const char* folder = AIProgramFolder(aiInterface);
-  // Each entry shows its program's file name (bytes that are not UTF-8 escaped) and
-  // carries the program as its seat names it: the raw bytes of its file name.
-  std::vector<std::pair<QString, QByteArray>> programs;
-  for (const std::string& name : ListAIPrograms(folder))
-    programs.emplace_back(QString::fromStdString(ShownBytes(name)), QByteArray::fromStdString(name));
-  // The lists keep their entries sorted the way a sorted list box does: ignoring case.
-  std::stable_sort(programs.begin(), programs.end(), [](const auto& a, const auto& b) {
-    return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
-  });
-  // The engine picked anywhere comes last, named by its file name, carried by its path
-  // (a path holds a '/': a bare name would be looked up in "engines").
-  const QByteArray picked = QFile::encodeName(m_strEnginePath);
-  const bool addPicked = aiInterface == AI_INTERFACE_ENGINE && picked.contains('/') &&
-                         ProgramProblem(picked.toStdString()).empty();
+  // The engine picked anywhere comes last.
+  std::vector<QByteArray> picked;
+  if (aiInterface == AI_INTERFACE_ENGINE) picked.push_back(QFile::encodeName(m_strEnginePath));
+  const std::vector<ProgramEntry> entries = ProgramEntries(AIProgramFolder(aiInterface), picked);
   for (QComboBox* list : {m_listAI1, m_listAI2}) {
-    list->clear();
-    for (const auto& [shown, program] : programs) list->addItem(shown, program);
-    if (addPicked && list->findData(picked) < 0)
-      list->addItem(QString::fromStdString(ShownBytes(picked.mid(picked.lastIndexOf('/') + 1).toStdString())), picked);
+    FillProgramList(list, entries);
     list->setCurrentIndex(list->count() == 0 ? -1 : 0);
   }
 }

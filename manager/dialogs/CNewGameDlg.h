@@ -1,11 +1,12 @@
 // The "Nová hra" dialog: what plays each seat, the names or AI programs, who starts the
 // following games, server or client and the server's address, and (through "Nastaveni")
-// the AI interface, time limit and board size, and the number of games. It opens with
+// the AI interface, time limit and board size, the number of games and the rule. It opens with
 // the values of its last OK, kept between runs, the chosen AI programs included; the
 // New game command reads the members.
 #pragma once
 
 #include "dialogs/data_dialog.h"
+#include "rules/RuleKind.h"
 #include "seats/SeatChoice.h"
 
 #include <QByteArray>
@@ -42,6 +43,7 @@ class CNewGameDlg : public CDataDialog {
     IDC_HEIGHT = 1022,
     IDC_WIDTH = 1023,
     IDC_GAMES = 1024,
+    IDC_RULE = 1025,
   };
   static constexpr int kMaxNameLength = 20;
 
@@ -65,6 +67,8 @@ class CNewGameDlg : public CDataDialog {
   // "Počet her": games of the series, 0 asks after every game; a negative number is
   // refused like text.
   int m_nGames = 0;
+  // "Pravidla": the rule of the games, RuleKind's order (0 freestyle, 1 standard, 2 renju).
+  int m_nRule = 0;
   // The programs the two AI lists select when the dialog opens (when listed), as their
   // seats name them (raw bytes).
   QByteArray m_program1;
@@ -98,8 +102,12 @@ class CNewGameDlg : public CDataDialog {
   void OnSettings();
   void FillAILists(int aiInterface);
   SeatChoice ChosenSeat(int kind, const QString& name, const QComboBox* list) const;
-  // The size fields are open for the interface whose size is chosen (the engines).
+  // The size fields are open for the interface whose size is chosen (the engines) and
+  // under standard and renju, which any seat that can play them plays on any size.
   void EnableSize(int aiInterface);
+  // A rule was picked: the size fields take that rule's board.
+  void OnRule();
+  RuleKind ChosenRule() const;
 
   QButtonGroup* m_kind1;
   QButtonGroup* m_kind2;
@@ -111,4 +119,5 @@ class CNewGameDlg : public CDataDialog {
   QLineEdit* m_height;
   QLineEdit* m_width;
   QLineEdit* m_games;
+  QComboBox* m_rule;
 };

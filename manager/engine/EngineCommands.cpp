@@ -38,6 +38,10 @@ std::string StartCommand(int width, int height) {
 
 std::string RuleInfo(int rule) { return "INFO rule " + std::to_string(rule) + '\n'; }
 
+std::string RuleAnswered(int rule, const char* word) {
+  return "INFO rule " + std::to_string(rule) + " answered with " + word;
+}
+
 std::string GameInfo(const TurnLimits& limits, long long maxMemory, int gameType, int rule) {
   std::string info;
   if (limits.turnMs != NO_TIME_LIMIT)

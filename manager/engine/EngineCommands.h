@@ -18,6 +18,8 @@ std::string GameInfo(const TurnLimits& limits, long long maxMemory, int gameType
 
 // "INFO rule N".
 std::string RuleInfo(int rule);
+// "INFO rule N answered with WORD": how an engine took the rule (ERROR, MESSAGE).
+std::string RuleAnswered(int rule, const char* word);
 
 // "INFO time_left" before a move when the game has a game time, otherwise nothing.
 std::string TimeLeftInfo(const TurnLimits& limits);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/BoundedLog.h"
-#include "platform/ChildProcess.h"
 
 namespace {
 
@@ -17,7 +16,10 @@ constexpr qint64 kReadChunk = 64 * 1024;
 }  // namespace
 
 EngineProcess::EngineProcess(BoundedLog* stderrLog, Handlers handlers)
-    : m_log(stderrLog), m_handlers(std::move(handlers)) {}
+    : m_log(stderrLog), m_handlers(std::move(handlers)) {
+  m_grace.setSingleShot(true);
+  connect(&m_grace, &QTimer::timeout, this, &EngineProcess::Kill);
+}
 
 EngineProcess::~EngineProcess() { Kill(); }
 
@@ -34,21 +36,21 @@ void EngineProcess::Launch(const QString& path) {
     });
     return;
   }
-  auto* process = new ChildProcess(this);
-  m_process = process;
+  auto* process = new ChildProcess;
+  m_process.reset(process);
   connect(process, &QProcess::readyReadStandardOutput, this, [this, process] {
-    if (process == m_process) ReadOutput();
+    if (process == m_process.get()) ReadOutput();
   });
   connect(process, &QProcess::readyReadStandardError, this, [this, process] {
-    if (process == m_process) ReadErrors();
+    if (process == m_process.get()) ReadErrors();
   });
   connect(process, &QProcess::finished, this,
           [this, process](int exitCode, QProcess::ExitStatus status) {
-            if (process == m_process) Finished(exitCode, status == QProcess::CrashExit);
+            if (process == m_process.get()) Finished(exitCode, status == QProcess::CrashExit);
           });
   connect(process, &QProcess::errorOccurred, this,
           [this, process, path](QProcess::ProcessError error) {
-            if (process == m_process && error == QProcess::FailedToStart)
+            if (process == m_process.get() && error == QProcess::FailedToStart)
               Break(EngineFailure(SeatFault::CannotStart,
                                   path.toStdString() + ": " + process->errorString().toStdString()));
           });
@@ -61,39 +63,30 @@ void EngineProcess::Write(const std::string& text) {
 }
 
 void EngineProcess::Kill() {
-  if (m_process == nullptr) return;
-  ChildProcess* process = m_process;
-  m_process = nullptr;
-  process->disconnect(this);
-  process->EndAndReap();
-  // This may run inside one of the process's own signals: delete it later.
-  process->deleteLater();
+  m_grace.stop();
+  // This may run inside one of the process's own signals: the process goes by itself
+  // once it has been reaped.
+  m_process.reset();
 }
 
 void EngineProcess::KillAfter(int graceMs) {
   if (m_process == nullptr) return;
-  ChildProcess* process = m_process;
+  ChildProcess* process = m_process.get();
   // Nothing it says is heard any more (its output is drained so it cannot block on a
-  // full pipe); its exit or the grace's end ends the group.
+  // full pipe); its exit or the grace's end ends the group. Ending it disconnects these.
   process->disconnect(this);
   connect(process, &QProcess::readyReadStandardOutput, process,
           [process] { process->readAllStandardOutput(); });
-  connect(process, &QProcess::readyReadStandardError, this, [this, process] {
-    if (process == m_process) ReadErrors();
-  });
-  connect(process, &QProcess::finished, this, [this, process] {
-    if (process == m_process) Kill();
-  });
-  QTimer::singleShot(graceMs, this, [this, process] {
-    if (process == m_process) Kill();
-  });
+  connect(process, &QProcess::readyReadStandardError, this, &EngineProcess::ReadErrors);
+  connect(process, &QProcess::finished, this, &EngineProcess::Kill);
+  m_grace.start(graceMs);
 }
 
 void EngineProcess::ReadOutput() {
-  ChildProcess* process = m_process;
+  ChildProcess* process = m_process.get();
   char buffer[kReadChunk];
   std::vector<std::string> lines;
-  while (process == m_process) {
+  while (process == m_process.get()) {
     const qint64 n = process->read(buffer, kReadChunk);
     if (n <= 0) return;
     lines.clear();
@@ -101,7 +94,7 @@ void EngineProcess::ReadOutput() {
     // Lines complete before an overlong one still count (a move may precede it).
     for (const std::string& line : lines) {
       m_handlers.line(line);
-      if (process != m_process) return;  // the handler ended the engine
+      if (process != m_process.get()) return;  // the handler ended the engine
     }
     if (!fine) {
       Break(EngineFailure(SeatFault::Unreadable, "a line longer than 64 KiB"));

@@ -5,15 +5,16 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 #include <string>
 
 #include "core/CPlayer.h"
 #include "engine/LineBuffer.h"
+#include "platform/ChildProcess.h"
 
 class BoundedLog;
-class ChildProcess;
 
 class EngineProcess : public QObject {
  public:
@@ -33,8 +34,8 @@ class EngineProcess : public QObject {
   bool Running() const { return m_process != nullptr; }
   // Writes text (whole lines) to the engine's standard input.
   void Write(const std::string& text);
-  // Ends the process group now, waits for the leader and sweeps orphans. Nothing is
-  // reported for this process afterwards.
+  // Ends the process group now and returns at once (the reaping and the orphan sweep
+  // follow from the event loop). Nothing is reported for this process afterwards.
   void Kill();
   // Lets the engine exit by itself (after END) for at most graceMs, then Kill.
   void KillAfter(int graceMs);
@@ -47,7 +48,8 @@ class EngineProcess : public QObject {
 
   BoundedLog* m_log;
   Handlers m_handlers;
-  ChildProcess* m_process = nullptr;  // the current run; null when none runs
+  OwnedChildProcess m_process;  // the current run; null when none runs
+  QTimer m_grace;  // the end of the grace KillAfter gave
   LineBuffer m_lines;
 };
 

@@ -12,7 +12,7 @@ EngineSeat::EngineSeat(QString path, std::string name, EngineOptions options)
       m_session(m_options.stderrLogPath,
                 {[this](const std::string& line) { return Answer(line); },
                  [this](const SeatFailure& failure) { Failed(failure); },
-                 [this](const std::string& text) { ReportMessage(text); }}) {}
+                 [this](const std::string& text) { OnMessage(text); }}) {}
 
 EngineSeat::~EngineSeat() = default;
 
@@ -99,6 +99,9 @@ bool EngineSeat::Answer(const std::string& line) {
     case Step::Starting:
       AnswerGameStart(line, "START");
       return true;
+    case Step::RuleCheck:
+      AnswerRuleCheck(line);
+      return true;
     case Step::Restarting:
       if (FirstWord(line) == "UNKNOWN") {
         // An old engine without RESTART: it is ended and started anew.
@@ -133,7 +136,38 @@ void EngineSeat::AnswerGameStart(const std::string& line, const char* command) {
   m_known.clear();
   m_step = Step::Idle;
   m_session.Send(GameInfo(m_limits, m_options.maxMemory, m_options.gameType, m_options.rule));
+  if (m_options.rule != 0 && !m_ruleChecked) {
+    // INFO has no answer: what the engine says before ABOUT's answer is said to the rule.
+    m_ruleChecked = true;
+    m_ruleMessage.clear();
+    m_step = Step::RuleCheck;
+    m_session.Ask("ABOUT\n", kStartMs + std::max(0, m_limits.turnMs));
+    return;
+  }
   Proceed();
+}
+
+void EngineSeat::AnswerRuleCheck(const std::string& line) {
+  SeatFailure failure = EngineFailure(SeatFault::OtherRule, {});
+  if (FirstWord(line) == "ERROR") {
+    failure.detail = RuleAnswered(m_options.rule, "ERROR");
+    failure.engineText = ErrorText(line);
+    m_session.Fail(failure);
+    return;
+  }
+  if (!m_ruleMessage.empty() && !m_options.allowRuleMismatch) {
+    failure.detail = RuleAnswered(m_options.rule, "MESSAGE");
+    failure.engineText = m_ruleMessage;
+    m_session.Fail(failure);
+    return;
+  }
+  m_step = Step::Idle;
+  Proceed();
+}
+
+void EngineSeat::OnMessage(const std::string& text) {
+  if (m_step == Step::RuleCheck && m_ruleMessage.empty()) m_ruleMessage = text;
+  ReportMessage(text);
 }
 
 bool EngineSeat::AnswerMove(const std::string& line) {
@@ -167,11 +201,13 @@ bool EngineSeat::AnswerMove(const std::string& line) {
 }
 
 void EngineSeat::Failed(const SeatFailure& failure) {
-  const bool aboutOnly = m_step == Step::About && failure.fault == SeatFault::Time;
+  const bool aboutOnly =
+      (m_step == Step::About || m_step == Step::RuleCheck) && failure.fault == SeatFault::Time;
   m_step = Step::Idle;
   m_gameStarted = false;
   m_known.clear();
-  // No answer to ABOUT is no failure: the engine is started again, without ABOUT.
+  // No answer to ABOUT is no failure (nor, then, a word on the rule): the engine is
+  // started again, without ABOUT.
   if (aboutOnly) {
     Proceed();
     return;

@@ -24,8 +24,12 @@ struct EngineOptions {
   int gameType = 1;
   // INFO max_memory in bytes (0: no limit).
   long long maxMemory = 350LL * 1024 * 1024;
-  // INFO rule: the protocol's code of the game's rule (0 five or more).
+  // INFO rule: the protocol's code of the game's rule (0 five or more). For another
+  // rule the engine's first game asks ABOUT after the INFO lines: an ERROR before its
+  // answer refuses the rule, a MESSAGE says the engine plays on by a rule of its own;
+  // either fails the seat (SeatFault::OtherRule), the MESSAGE not when allowRuleMismatch.
   int rule = 0;
+  bool allowRuleMismatch = false;
   // The seat takes the name of the engine's ABOUT answer (the window's seats, whose
   // name is only the program's file name).
   bool takeAboutName = false;
@@ -59,12 +63,14 @@ class EngineSeat : public CPlayer {
   const std::string& AboutName() const { return m_aboutName; }
 
  private:
-  enum class Step { Idle, About, Starting, Restarting, Moving };
+  enum class Step { Idle, About, Starting, Restarting, RuleCheck, Moving };
 
   // Takes the turn as far as it goes: starts the engine, starts a game, sends the move.
   void Proceed();
   bool Answer(const std::string& line);
   bool AnswerMove(const std::string& line);
+  void AnswerRuleCheck(const std::string& line);
+  void OnMessage(const std::string& text);
   void AnswerGameStart(const std::string& line, const char* command);
   void Failed(const SeatFailure& failure);
 
@@ -74,6 +80,8 @@ class EngineSeat : public CPlayer {
 
   Step m_step = Step::Idle;
   bool m_aboutAsked = false;  // ABOUT is asked once per seat
+  bool m_ruleChecked = false;  // the engine's word on the rule is asked once per seat
+  std::string m_ruleMessage;   // a MESSAGE it said while the rule was asked
   std::string m_aboutName;
   bool m_gameStarted = false;  // the running engine answered START or RESTART
   bool m_newGame = false;      // the next turn starts a new game

@@ -74,11 +74,12 @@ void EngineSession::Line(const std::string& line) {
 
 void EngineSession::Fail(SeatFailure failure) {
   Kill();
-  // An engine's ERROR answer is its text; any other failure names the last ERROR seen.
+  // An engine's ERROR answer is its text; any other failure names the last ERROR seen,
+  // unless it quotes the engine's words already (what it said to the rule).
   if (failure.fault == SeatFault::EngineError) {
     failure.engineText = failure.detail;
     failure.detail.clear();
-  } else {
+  } else if (failure.engineText.empty()) {
     failure.engineText = m_lastError;
   }
   m_handlers.failed(failure);

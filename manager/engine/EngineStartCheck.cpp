@@ -1,62 +1,65 @@
 // Starting an engine once to see that it takes a game (see EngineStartCheck.h).
 #include "engine/EngineStartCheck.h"
 
+#include "engine/EngineCommands.h"
 #include "referee/FailureText.h"
 
-#include <QEventLoop>
-
-#include "engine/EngineCommands.h"
-#include "engine/EngineSession.h"
-
-bool CheckEngineStarts(const QString& path, int width, int height, int rule, int waitMs,
-                       std::string* error) {
-  QEventLoop loop;
-  bool over = false;
-  bool started = false;
-  bool ruleAsked = false;
-  std::string failure;
-  const auto finish = [&](bool ok, std::string reason) {
-    if (over) return;
-    over = true;
-    started = ok;
-    failure = std::move(reason);
-    loop.quit();
-  };
-  const std::string command = StartCommand(width, height);
-  const std::string commandWord = command.substr(0, command.find(' '));
-  const std::string ruleCommand = RuleInfo(rule).substr(0, RuleInfo(rule).size() - 1);
-  // Its standard error is dropped: the check keeps no files.
-  EngineSession session(
-      "", {[&](const std::string& line) {
-             const std::string word = FirstWord(line);
-             if (ruleAsked) {
-               // INFO has no answer: the first line is ABOUT's, unless the rule was refused.
-               if (word == "ERROR")
-                 finish(false, ruleCommand + " answered with ERROR: " + ErrorText(line));
-               else
-                 finish(true, "");
-             } else if (word == "OK") {
-               if (rule == 0) {
-                 finish(true, "");
-               } else {
-                 ruleAsked = true;
-                 session.Send(RuleInfo(rule));
-                 session.Ask("ABOUT\n", waitMs);
-               }
-             } else if (word == "ERROR") {
-               finish(false, commandWord + " answered with ERROR: " + ErrorText(line));
-             } else {
-               finish(false, "answer to " + commandWord + ": " + QuotedAnswer(line));
-             }
-             return true;
-           },
-           [&](const SeatFailure& failure) { finish(false, FailureInEnglish(failure)); },
-           [](const std::string&) {}});
-  session.Launch(path);
+EngineStartCheck::EngineStartCheck(const QString& path, int width, int height, int rule,
+                                   bool allowRuleMismatch, int waitMs, Verdict verdict)
+    : m_rule(rule),
+      m_allowRuleMismatch(allowRuleMismatch),
+      m_waitMs(waitMs),
+      m_commandWord(FirstWord(StartCommand(width, height))),
+      m_verdict(std::move(verdict)),
+      // Its standard error is dropped: the check keeps no files.
+      m_session("", {[this](const std::string& line) { return Answer(line); },
+                     [this](const SeatFailure& failure) { Finish(FailureInEnglish(failure)); },
+                     [this](const std::string& text) {
+                       if (m_ruleAsked && m_ruleMessage.empty()) m_ruleMessage = text;
+                     }}) {
+  m_session.Launch(path);
   // A start that failed at once may already have been reported.
-  if (!over) session.Ask(command, waitMs);
-  if (!over) loop.exec();
-  session.Kill();
-  if (!started) *error = failure;
-  return started;
+  if (!m_over) m_session.Ask(StartCommand(width, height), waitMs);
+}
+
+bool EngineStartCheck::Answer(const std::string& line) {
+  const std::string word = FirstWord(line);
+  if (m_ruleAsked) {
+    // INFO has no answer: the first line is ABOUT's, unless the rule was refused.
+    if (word == "ERROR")
+      Finish(RuleAnswered(m_rule, "ERROR") + ": " + ErrorText(line));
+    else if (!m_ruleMessage.empty() && !m_allowRuleMismatch)
+      Finish(RuleAnswered(m_rule, "MESSAGE") + " \"" + m_ruleMessage +
+             "\": it plays by a rule of its own (--allow-rule-mismatch lets it play anyway)");
+    else
+      Finish("");
+  } else if (word == "OK") {
+    if (m_rule == 0) {
+      Finish("");
+    } else {
+      m_ruleAsked = true;
+      m_session.Send(RuleInfo(m_rule));
+      m_session.Ask("ABOUT\n", m_waitMs);
+    }
+  } else if (word == "ERROR") {
+    Finish(m_commandWord + " answered with ERROR: " + ErrorText(line));
+  } else {
+    Finish("answer to " + m_commandWord + ": " + QuotedAnswer(line));
+  }
+  return true;
+}
+
+void EngineStartCheck::Finish(std::string problem) {
+  if (m_over) return;
+  m_over = true;
+  m_session.Kill();
+  // Never from inside the session's own calls, and called from a copy: the verdict may
+  // destroy the check.
+  QMetaObject::invokeMethod(
+      this,
+      [this, problem = std::move(problem)] {
+        const Verdict verdict = m_verdict;
+        verdict(problem);
+      },
+      Qt::QueuedConnection);
 }

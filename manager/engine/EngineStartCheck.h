@@ -1,19 +1,44 @@
 // The check made once before a series with an engine: the engine is started, asked to
 // start a game on the series' board (and told the rule), and ended again, so that an
 // engine that cannot play at all is told to the user before any game instead of losing
-// every game.
+// every game. Nothing waits: the check runs from the event loop and reports a verdict.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
+#include <functional>
 #include <string>
 
-// Starts the engine at path, sends START (or RECTSTART) for a width x height board and
-// waits at most waitMs for OK, in an event loop of its own. For a rule other than five
-// or more (the protocol's INFO rule code, not 0) it then sends INFO rule and ABOUT and
-// waits as long for the ABOUT answer: an ERROR before it refuses the rule. False with
-// the reason when the engine cannot start, answers anything but OK, refuses the rule,
-// or does not answer in time. The engine and every process it started are ended before
-// this returns.
-bool CheckEngineStarts(const QString& path, int width, int height, int rule, int waitMs,
-                       std::string* error);
+#include "engine/EngineSession.h"
+
+class EngineStartCheck : public QObject {
+ public:
+  // problem: empty when the engine took the game, else why not, in English.
+  using Verdict = std::function<void(const std::string& problem)>;
+
+  // Starts the engine at path, sends START (or RECTSTART) for a width x height board and
+  // awaits OK, at most waitMs. For a rule other than five or more (the protocol's INFO
+  // rule code, not 0) it then sends INFO rule and ABOUT and awaits the ABOUT answer as
+  // long: an ERROR before it refuses the rule, and a MESSAGE before it says the engine
+  // plays on by a rule of its own (INFO has no answer, so an engine that plays the rule
+  // says nothing), which refuses it too unless allowRuleMismatch. Returns at once; verdict is called once,
+  // from the event loop, after the engine and every process it started have been
+  // ended. Destroying the check earlier ends the engine, and no verdict comes.
+  EngineStartCheck(const QString& path, int width, int height, int rule,
+                   bool allowRuleMismatch, int waitMs, Verdict verdict);
+
+ private:
+  bool Answer(const std::string& line);
+  void Finish(std::string problem);
+
+  const int m_rule;
+  const bool m_allowRuleMismatch;
+  const int m_waitMs;
+  const std::string m_commandWord;  // START or RECTSTART
+  Verdict m_verdict;
+  EngineSession m_session;
+  bool m_ruleAsked = false;
+  std::string m_ruleMessage;  // a MESSAGE the engine said to INFO rule
+  bool m_over = false;
+};

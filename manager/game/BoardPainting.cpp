@@ -130,6 +130,14 @@ void PaintSquareFill(QPainter& painter, const BoardGeometry& g, int x, int y, co
   painter.fillRect(QRect(g.SquareStart(x) + 2, g.SquareStart(y) + 2, inside, inside), colour);
 }
 
+void PaintForbiddenMark(QPainter& painter, const BoardGeometry& g, int x, int y) {
+  const int arm = std::max(2, g.Scaled(3));
+  const QPoint middle(g.SquareStart(x) + 1 + g.SquareSize() / 2, g.SquareStart(y) + 1 + g.SquareSize() / 2);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawLine(middle + QPoint(-arm, -arm), middle + QPoint(arm, arm));
+  painter.drawLine(middle + QPoint(-arm, arm), middle + QPoint(arm, -arm));
+}
+
 void PaintFiveFrame(QPainter& painter, const BoardGeometry& g, const FiveSquares& five) {
   painter.setPen(QPen(CBoardWnd::kRed, 1));
   painter.setBrush(Qt::NoBrush);

@@ -1,6 +1,6 @@
 // The pieces the board window paints, at any square size: the grid with the edge
 // numbers, a stone, the last stone's mark, a stone's move number, the highlighted
-// square and the frame of a winning five. Every length is given at BASE_SQUARE and
+// square, a forbidden point's mark and the frame of a winning five. Every length is given at BASE_SQUARE and
 // scaled.
 #pragma once
 
@@ -22,5 +22,8 @@ void PaintLastMark(QPainter& painter, const BoardGeometry& g, int x, int y, int 
 void PaintMoveNumber(QPainter& painter, const BoardGeometry& g, const MoveRecord& move, bool last);
 // The inside of square (x, y) filled with `colour`.
 void PaintSquareFill(QPainter& painter, const BoardGeometry& g, int x, int y, const QColor& colour);
+// A small thin black cross in the middle of empty square (x, y): a point the person to
+// move may not play (Black's forbidden points under renju), unlike X's large red stone.
+void PaintForbiddenMark(QPainter& painter, const BoardGeometry& g, int x, int y);
 // The red frame around each square of a five, on the squares' own grid lines.
 void PaintFiveFrame(QPainter& painter, const BoardGeometry& g, const FiveSquares& five);

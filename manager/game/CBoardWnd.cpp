@@ -53,6 +53,7 @@ void CBoardWnd::ShowStones(int count) {
   if (shown == m_shownStones) return;
   m_shownStones = shown;
   repaint();
+  emit BoardChanged();
 }
 
 void CBoardWnd::SetMoveNumbersShown(bool shown) {
@@ -90,17 +91,27 @@ void CBoardWnd::StonePlaced(const MoveRecord& record) {
     CStonePlacedEvent placed(record);
     QCoreApplication::sendEvent(gameWindow, &placed);
   }
+  emit BoardChanged();
 }
 
 // The square is empty again, and the stone before it takes the last stone's mark.
 void CBoardWnd::StoneRemoved(const MoveRecord& record) {
   RepaintSquare(Square{record.x, record.y});
   if (!m_board.Moves().empty()) RepaintSquare(Square{m_board.Moves().back().x, m_board.Moves().back().y});
+  emit BoardChanged();
 }
 
 void CBoardWnd::FrameFive(const FiveSquares& five) {
   m_framed = five;
   for (const Square& s : five) RepaintSquare(s);
+}
+
+void CBoardWnd::SetForbiddenMarks(std::vector<Square> squares) {
+  if (squares == m_forbidden) return;
+  // Queued, not painted at once: the marks of a whole position come and go together.
+  for (const Square& square : m_forbidden) update(SquareRect(square));
+  m_forbidden = std::move(squares);
+  for (const Square& square : m_forbidden) update(SquareRect(square));
 }
 
 void CBoardWnd::paintEvent(QPaintEvent* event) {
@@ -135,6 +146,11 @@ void CBoardWnd::paintEvent(QPaintEvent* event) {
   }
   if (!m_bNumbers && shown != moves.begin() && inArea(shown[-1].x, shown[-1].y))
     PaintLastMark(painter, g, shown[-1].x, shown[-1].y, shown[-1].side);
+  // The forbidden points belong to the position as it stands.
+  if (!ShowsEarlierPosition())
+    for (const Square& square : m_forbidden)
+      if (inArea(square.x, square.y) && m_board.GetCell(square.x, square.y) == CELL_EMPTY)
+        PaintForbiddenMark(painter, g, square.x, square.y);
 
   // A five is framed in the final position only.
   if (m_framed && !ShowsEarlierPosition()) PaintFiveFrame(painter, g, *m_framed);

@@ -3,7 +3,8 @@
 // along its edges. It draws each stone the moment it is placed, marks the last one,
 // can write every stone's move number, shows an earlier position of the game without
 // touching the board, frames a winning five (in the final position), highlights the square
-// under the mouse while a person is to move, writes the game log, reports the hovered
+// under the mouse while a person is to move, marks the points that person may not play,
+// writes the game log, reports the hovered
 // square to the main window's status bar and turns left clicks into WM_BOARD_CLICK.
 #pragma once
 
@@ -29,6 +30,11 @@ class CStonePlacedEvent : public QEvent {
 
 class CBoardWnd : public QWidget, private IBoardObserver {
   Q_OBJECT
+ signals:
+  // A stone was placed or taken off, or the board drawn anew (it may have been
+  // cleared): what watches the position looks again.
+  void BoardChanged();
+
  public:
   // The window's child id in the game window.
   static constexpr int ID_BOARD = 100;
@@ -73,6 +79,11 @@ class CBoardWnd : public QWidget, private IBoardObserver {
   void SetMoveNumbersShown(bool shown);
   bool MoveNumbersShown() const { return m_bNumbers; }
 
+  // Marks these empty squares with a small cross (Black's forbidden points under renju
+  // while a person here plays Black); none takes the marks away.
+  void SetForbiddenMarks(std::vector<Square> squares);
+  const std::vector<Square>& ForbiddenMarks() const { return m_forbidden; }
+
   // Highlights the empty square under the mouse; the game window turns it on while a
   // person at this manager is to move.
   void SetHoverHighlight(bool on);
@@ -98,6 +109,7 @@ class CBoardWnd : public QWidget, private IBoardObserver {
   CGameLog m_log;
   std::optional<FiveSquares> m_framed;
   std::optional<int> m_shownStones;  // an earlier position: its stone count
+  std::vector<Square> m_forbidden;
   bool m_bNumbers = false;
   bool m_bHighlight = false;
   // The board square under the mouse, if any.

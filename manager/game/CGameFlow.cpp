@@ -3,6 +3,7 @@
 // no click counts and no take-back is offered.
 #include "game/CGameFlow.h"
 
+#include "core/CHumanPlayer.h"
 #include "game/GameNotes.h"
 #include "platform/MessageBox.h"
 
@@ -58,7 +59,7 @@ void CGameFlow::EndSeats() {
 
 void CGameFlow::ApplySettings() {
   RefereeSettings settings;
-  settings.rule = RuleKind::Freestyle;
+  settings.rule = m_rule;
   // The window's choice: a full board is cleared and play goes on.
   settings.fullBoard = FullBoardPolicy::Restart;
   settings.turnMs = Milliseconds(m_nTimeLimit);
@@ -71,6 +72,7 @@ void CGameFlow::BeginSeries() { BeginSeriesFrom({}); }
 void CGameFlow::BeginSeriesFrom(std::vector<int> moveMs) {
   ApplySettings();
   m_nGamesPlayed = 0;
+  m_hints.clear();
   m_referee.BeginSeries(std::move(moveMs));
 }
 
@@ -82,6 +84,9 @@ bool CGameFlow::CanTakeBack() const {
 void CGameFlow::TakeBack() {
   if (!CanTakeBack()) return;
   m_referee.TakeBack();
+  // A hint for a stone taken back no longer belongs to this game's moves.
+  const int next = Board().StoneCount() + 1;
+  std::erase_if(m_hints, [next](const RecordHint& hint) { return hint.move > next; });
   m_view.MovesTakenBack();
   m_view.PaintMoveTimes();
   m_view.PaintTurnMarker();
@@ -89,8 +94,32 @@ void CGameFlow::TakeBack() {
   m_referee.StartTurn();
 }
 
+bool CGameFlow::PersonToMove() const {
+  return m_referee.GameOn() && !m_bAsking && dynamic_cast<const CHumanPlayer*>(Current()) != nullptr;
+}
+
+void CGameFlow::NoteHint(int x, int y) {
+  if (PersonToMove()) m_hints.push_back({Board().StoneCount() + 1, x, y});
+}
+
 bool CGameFlow::OnBoardClick(int x, int y) {
-  return m_referee.GameOn() && !m_bAsking && Current()->AcceptMove(MOVE_FROM_CLICK, x, y);
+  if (!m_referee.GameOn() || m_bAsking) return false;
+  // A person is not made to lose by a slip of the mouse: the judge's own answer for the
+  // square refuses the click, and the person picks again.
+  const int side = m_referee.SideToMove();
+  const RenjuFoul foul = Current()->TakesClicks()
+                             ? FoulOfSquare(m_referee.Settings().rule, Board(), x, y, side)
+                             : RenjuFoul::None;
+  if (foul != RenjuFoul::None) {
+    m_view.ShowGameNote(ForbiddenClickNote(foul, x, y));
+    return false;
+  }
+  return Current()->AcceptMove(MOVE_FROM_CLICK, x, y);
+}
+
+std::vector<Square> CGameFlow::ForbiddenSquares() const {
+  if (!m_referee.GameOn() || !Current()->TakesClicks()) return {};
+  return ::ForbiddenSquares(m_referee.Settings().rule, Board(), m_referee.SideToMove());
 }
 
 bool CGameFlow::OnNetworkMove(int x, int y) {
@@ -123,6 +152,7 @@ void CGameFlow::BoardFull(int moverSide) {
 
 // The full board starts again as a game of its own: an empty board and move list.
 void CGameFlow::BoardCleared() {
+  m_hints.clear();
   m_view.RedrawBoard();
   m_view.ClearMoveList();
 }
@@ -138,6 +168,9 @@ void CGameFlow::TurnPassed() {
 void CGameFlow::GameEnded(const GameResult& result) {
   const int winnerSide = result.winnerSide;
   CPlayer* loser = SeatOfSide(Referee::Other(winnerSide));
+  // Nobody is to move now: the board's aids for a person go.
+  m_view.PaintTurnMarker();
+  if (result.reason == GameReason::Foul) NoteFoul(result.foul, *loser);
   if (result.failure) {
     const int side = Referee::Other(winnerSide);
     ShowFailure(side, *result.failure);
@@ -167,6 +200,12 @@ void CGameFlow::ShowFailure(int side, const SeatFailure& failure) {
                 QCoreApplication::translate("SeatFailure", failure.boxCaption.c_str()).toStdString());
   }
   m_view.PaintStatusPanel();
+}
+
+// Its own frame: the texts stay off the stack of the next game's first turn.
+void CGameFlow::NoteFoul(RenjuFoul foul, const CPlayer& loser) {
+  const MoveRecord& stone = Board().Moves().back();
+  m_view.ShowGameNote(FoulNote(stone.side, loser.GetName(), foul, stone.x, stone.y));
 }
 
 void CGameFlow::SeatMessage(int side, const std::string& text) {
@@ -210,6 +249,7 @@ CPlayer* CGameFlow::ChooseStarter(CPlayer* loser) const {
 }
 
 void CGameFlow::StartGameWith(CPlayer* starter) {
+  m_hints.clear();
   m_referee.NextGame(SideOf(starter));
   m_view.RedrawBoard();
   m_view.ClearMoveList();

@@ -8,6 +8,7 @@
 
 #include "core/CBoard.h"
 #include "core/CPlayer.h"
+#include "records/GameRecord.h"
 #include "referee/Referee.h"
 
 #include <memory>
@@ -54,6 +55,9 @@ class CGameFlow : private IRefereeEvents {
   // deleted (the second first); no game runs now.
   void SetSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second);
   void SetStartsRule(int rule) { m_nStartsRule = rule; }
+  // The rule of the games, from the next series on (freestyle unless set).
+  void SetRule(RuleKind rule) { m_rule = rule; }
+  RuleKind Rule() const { return m_rule; }
   // Seconds an automatic seat may think per move, or NO_TIME_LIMIT.
   void SetTimeLimit(int seconds) { m_nTimeLimit = seconds; }
   // Seconds an automatic seat has for a whole game, or NO_TIME_LIMIT.
@@ -73,8 +77,12 @@ class CGameFlow : private IRefereeEvents {
   void LetCurrentMove() { m_referee.StartTurn(); }
 
   // A click on square (x, y): when a game runs and the seat to move takes clicks, the
-  // click becomes that seat's move (played from the event loop). True when it did.
+  // click becomes that seat's move (played from the event loop). True when it did. A
+  // click on a point the rule forbids that seat is refused with a note instead.
   bool OnBoardClick(int x, int y);
+  // While a person at this manager is to move: the empty squares the rule forbids it
+  // (Black's under renju), which the board marks; otherwise none.
+  std::vector<Square> ForbiddenSquares() const;
   // A move from the network peer: the network seat's move when it is to move.
   bool OnNetworkMove(int x, int y);
   // The seat to move has failed: the opponent wins the game.
@@ -92,6 +100,15 @@ class CGameFlow : private IRefereeEvents {
   // The window closes: both seats stop and end their series (programs and engines
   // end); no game runs any more.
   void EndSeats();
+
+  // A person at this manager's mouse is to move in a game that is on, and no box of the
+  // flow is open (a hint may be asked).
+  bool PersonToMove() const;
+  // The person to move was shown square (x, y) as a hint: the game's record notes it.
+  void NoteHint(int x, int y);
+  // The hints taken in this game, for its record (a take-back drops those of the
+  // moves taken back; the next game starts without).
+  const std::vector<RecordHint>& Hints() const { return m_hints; }
 
   bool IsRunning() const { return m_referee.IsRunning(); }
   CPlayer* FirstSeat() const { return m_pFirst.get(); }
@@ -127,6 +144,8 @@ class CGameFlow : private IRefereeEvents {
   // question and caption are the texts as written, shown in the window's language.
   bool PlayOn(const char* question, const char* caption);
   CPlayer* ChooseStarter(CPlayer* loser) const;
+  // The status bar's note of a game lost by foul (the board's last stone, loser's).
+  void NoteFoul(RenjuFoul foul, const CPlayer& loser);
   void StartGameWith(CPlayer* starter);
   void ApplySettings();
 
@@ -136,8 +155,10 @@ class CGameFlow : private IRefereeEvents {
   Referee m_referee;
   bool m_bAsking = false;  // a box of the flow is open: no move counts meanwhile
   int m_nStartsRule = STARTS_ALTERNATE;
+  RuleKind m_rule = RuleKind::Freestyle;
   int m_nTimeLimit = NO_TIME_LIMIT;
   int m_nGameTime = NO_TIME_LIMIT;
   int m_nGames = 0;
   int m_nGamesPlayed = 0;
+  std::vector<RecordHint> m_hints;
 };

@@ -113,8 +113,7 @@ bool CGameView::StartSeries(std::unique_ptr<CPlayer> first, std::unique_ptr<CPla
 }
 
 void CGameView::ReplaceSeats(const NewGameSettings& settings) {
-  ReplaceSeats(MakeWindowSeat(settings.seat1, 0, settings.seat2), MakeWindowSeat(settings.seat2, 1, settings.seat1),
-               settings);
+  ReplaceSeats(MakeWindowSeat(settings, 0), MakeWindowSeat(settings, 1), settings);
 }
 
 // The seats of the game in progress are deleted (the second, then the first);
@@ -127,6 +126,7 @@ void CGameView::ReplaceSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPl
   m_seatChoices[0] = settings.seat1;
   m_seatChoices[1] = settings.seat2;
   m_flow.SetStartsRule(settings.startsRule);
+  m_flow.SetRule(settings.rule);
   m_flow.SetTimeLimit(settings.TimeLimit());
   m_flow.SetGameTime(settings.GameTime());
   m_flow.SetGames(settings.games);
@@ -289,6 +289,11 @@ std::vector<PanelText> CGameView::PanelTexts() const {
     texts.push_back({{LEFT, SCORE_Y}, Utf8(FormatScore(m_flow.RecordOf(first).wins,
                                                        m_flow.RecordOf(second).wins))});
   texts.push_back({{LEFT, MOVES_LABEL_Y}, tr("Tahy:")});
+  // The rule of the game on the board, the saved game's when one is shown; five or more,
+  // the game the window has always played, goes unsaid.
+  const RuleKind rule = m_shown ? m_shown->record.rule : m_flow.Ref().Settings().rule;
+  if ((m_shown || m_bSeriesShown) && rule != RuleKind::Freestyle)
+    texts.push_back({{RULE_LEFT, MOVES_LABEL_Y}, tr("Pravidla: ") + RuleName(rule)});
   return texts;
 }
 
@@ -338,6 +343,8 @@ void CGameView::PaintClocks() {
 void CGameView::UpdateHoverHighlight() {
   m_wndBoard->SetHoverHighlight(m_flow.IsRunning() && !m_wndBoard->ShowsEarlierPosition() &&
                                 dynamic_cast<const CHumanPlayer*>(m_flow.Current()) != nullptr);
+  // The same moments change who is to move, and so the points the rule forbids a person.
+  m_wndBoard->SetForbiddenMarks(m_flow.IsRunning() ? m_flow.ForbiddenSquares() : std::vector<Square>{});
 }
 
 void CGameView::resizeEvent(QResizeEvent*) { LayOut(); }

@@ -167,7 +167,8 @@ class CGameView : public QWidget, private IGameFlowView {
   void RepaintPanel(const QRect& area) { repaint(area.translated(m_nPanelShift, 0)); }
   // Sizes the board window to the window and moves the panel beside it.
   void LayOut();
-  // The board highlights the square under the mouse while a person here is to move.
+  // The board highlights the square under the mouse while a person here is to move,
+  // and marks the points the rule forbids that person.
   void UpdateHoverHighlight();
   void StartClockTimer();
   void StopClockTimer();

@@ -26,12 +26,15 @@
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowMessages.h"
+#include "study/AnalysisDock.h"
+#include "study/MoveHint.h"
 
 namespace {
 // The frame's title, and the text of the message pane when it has nothing to show.
 const QString kFrameTitle = QStringLiteral("Tolvarine");
 const QString kIdleText = QString::fromUtf8(APP_TITLE);
 const QString kMoveNumbersKey = QStringLiteral("View/moveNumbers");
+const QString kAnalysisKey = QStringLiteral("View/analysis");
 const QString kRecentFilesKey = QStringLiteral("Game/recentFiles");
 const QString kGeometryKey = QStringLiteral("Window/geometry");
 }  // namespace
@@ -47,6 +50,10 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(m_pView);
   // The keyboard focus that reaches the frame goes on to the game window.
   setFocusProxy(m_pView);
+  m_pAnalysis = new AnalysisDock(m_pView->BoardWnd(), *this);
+  m_pHint = new MoveHint(m_pView->Flow(), *m_pAnalysis, this);
+  connect(m_pHint, &MoveHint::Note, this, [this](const QString& text) { m_wndMessagePane->setText(text); });
+  connect(m_pAnalysis, &AnalysisDock::Opened, this, [this](bool open) { ShowAnalysis(open); });
   connect(m_pView, &CGameView::CommandsChanged, this, &CMainFrame::UpdateGameCommands);
   connect(m_pView, &CGameView::ShownFileChanged, this, &CMainFrame::ShownFileChanged);
   UpdateGameCommands();
@@ -58,6 +65,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   // move list's lines show whole.
   resize(minimumSize().expandedTo(QSize(DEFAULT_WIDTH, 0)));
   restoreGeometry(QSettings().value(kGeometryKey).toByteArray());
+  ShowAnalysis(RememberedBool(QSettings(), kAnalysisKey, false));
 }
 
 QAction* CMainFrame::AddCommand(int id, const char* text) {
@@ -103,6 +111,10 @@ void CMainFrame::CreateMenu() {
   takeBack->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   game->addAction(takeBack);
   connect(takeBack, &QAction::triggered, this, [this] { m_pView->OnTakeBack(); });
+  QAction* hint = AddCommand(ID_GAME_HINT, QT_TR_NOOP("Nápověda tahu"));
+  hint->setShortcut(QKeySequence(Qt::Key_H));
+  game->addAction(hint);
+  connect(hint, &QAction::triggered, this, [this] { m_pHint->Ask(); });
 
   game->addSeparator();
   QAction* save = AddCommand(ID_GAME_SAVE, QT_TR_NOOP("Uložit partii…"));
@@ -145,6 +157,11 @@ void CMainFrame::CreateMenu() {
   numbers->setCheckable(true);
   view->addAction(numbers);
   connect(numbers, &QAction::triggered, this, &CMainFrame::ShowMoveNumbers);
+  QAction* analysis = AddCommand(ID_VIEW_ANALYSIS, QT_TR_NOOP("Analýza"));
+  analysis->setCheckable(true);
+  analysis->setShortcut(QKeySequence(Qt::Key_F2));
+  view->addAction(analysis);
+  connect(analysis, &QAction::triggered, this, &CMainFrame::ShowAnalysis);
   // Each language under its own name, whatever language the window speaks.
   QMenu* languages = AddMenu(view, QT_TR_NOOP("Jazyk"));
   auto* choice = new QActionGroup(this);
@@ -243,8 +260,15 @@ void CMainFrame::ShowMoveNumbers(bool shown) {
   QSettings().setValue(kMoveNumbersKey, shown);
 }
 
+void CMainFrame::ShowAnalysis(bool shown) {
+  m_pAnalysis->Open(shown);
+  Action(ID_VIEW_ANALYSIS)->setChecked(shown);
+  QSettings().setValue(kAnalysisKey, shown);
+}
+
 void CMainFrame::UpdateGameCommands() {
   Action(ID_GAME_TAKEBACK)->setEnabled(m_pView->CanTakeBack());
+  Action(ID_GAME_HINT)->setEnabled(m_pView->Flow().PersonToMove());
   Action(ID_GAME_SAVE)->setEnabled(m_pView->CanSaveGame());
   Action(ID_EDIT_COPY)->setEnabled(m_pView->CanSaveGame());
   Action(ID_GAME_CONTINUE)->setEnabled(m_pView->IsShowingRecord());
@@ -290,6 +314,7 @@ void CMainFrame::OnAppAbout() {
 void CMainFrame::closeEvent(QCloseEvent* event) {
   m_pView->OfferToSave();
   QSettings().setValue(kGeometryKey, saveGeometry());
+  m_pAnalysis->Shutdown();
   m_pView->Shutdown();
   QMainWindow::closeEvent(event);
   QCoreApplication::quit();

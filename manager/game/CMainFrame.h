@@ -9,7 +9,9 @@
 
 #include <vector>
 
+class AnalysisDock;
 class CGameView;
+class MoveHint;
 class QAction;
 class QLabel;
 class QMenu;
@@ -27,6 +29,8 @@ class CMainFrame : public QMainWindow {
     ID_GAME_SAVE = 32792,
     ID_GAME_OPEN = 32793,
     ID_GAME_CONTINUE = 32794,
+    ID_GAME_HINT = 32800,
+    ID_VIEW_ANALYSIS = 32801,
     ID_SHOW_ADDRESS = 32775,
     ID_VIEW_CHAT = 32784,
     ID_VIEW_MOVE_NUMBERS = 32785,
@@ -51,6 +55,8 @@ class CMainFrame : public QMainWindow {
   explicit CMainFrame(QWidget* parent = nullptr);
 
   CGameView* GameView() const { return m_pView; }
+  // "Zobrazit" → "Analýza": the analysis panel beside the board.
+  AnalysisDock* Analysis() const { return m_pAnalysis; }
   // The action of a command id (menu item or toolbar button), or nullptr.
   QAction* Action(int id) const;
   QToolBar* ToolBar() const { return m_wndToolBar; }
@@ -84,8 +90,10 @@ class CMainFrame : public QMainWindow {
   void FitMinimumSize();
   // Shows or hides the move numbers on the stones and keeps the choice.
   void ShowMoveNumbers(bool shown);
-  // Enables "Vrátit tah", "Uložit partii…" and "Pokračovat odsud" as the game window
-  // allows them now.
+  // Opens or closes the analysis panel and keeps the choice.
+  void ShowAnalysis(bool shown);
+  // Enables "Vrátit tah", "Nápověda tahu", "Uložit partii…" and "Pokračovat odsud" as
+  // the game window allows them now.
   void UpdateGameCommands();
   // A game record file is shown: the title names it, the recent files begin with it; an
   // empty path: no file is shown, the title is the program's.
@@ -93,6 +101,8 @@ class CMainFrame : public QMainWindow {
   void FillRecentFiles();
 
   CGameView* m_pView;
+  AnalysisDock* m_pAnalysis = nullptr;
+  MoveHint* m_pHint = nullptr;
   QToolBar* m_wndToolBar = nullptr;
   QLabel* m_wndMessagePane = nullptr;
   QMenu* m_recentMenu = nullptr;

@@ -45,8 +45,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       line.recordFile = option;
       continue;
     }
+    if (option == "--allow-rule-mismatch" && !hasValue) {
+      line.allowRuleMismatch = true;
+      options = true;
+      continue;
+    }
     if (option != "--seat1" && option != "--seat2" && option != "--games" &&
-        option != "--time-limit" && option != "--board") {
+        option != "--time-limit" && option != "--board" && option != "--rule") {
       result.error = "unknown argument '" + arguments[i] + "' (see --help)";
       return result;
     }
@@ -69,6 +74,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       continue;
     }
     options = true;
+    if (option == "--rule") {
+      if (!RuleFromName(value, &line.rule)) {
+        result.error = "--rule '" + value + "': " + RuleNameList();
+        return result;
+      }
+      continue;
+    }
     int* target = option == "--games" ? &line.games : option == "--board" ? &line.board : &line.timeLimit;
     const int min = option == "--games" ? 1 : option == "--board" ? kMinBoard : 0;
     if (!ParseNumber(value, min, target) || (option == "--board" && *target > BOARD_MAX_SIZE)) {
@@ -89,6 +101,15 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     return result;
   }
   line.series = seat1;
+  // The computer and the programs of the exchange files play five or more whatever the
+  // rule: they would lose by foul or miss their wins.
+  for (const auto& [option, seat] : {std::pair{"--seat1", &line.seat1}, std::pair{"--seat2", &line.seat2}}) {
+    if (line.rule != RuleKind::Freestyle && !line.allowRuleMismatch && PlaysOnlyFreestyle(seat->kind)) {
+      result.error = std::string(option) + " " + SeatText(*seat) + " plays only five or more in a row, not --rule " +
+                     RuleName(line.rule) + " (--allow-rule-mismatch lets it play anyway)";
+      return result;
+    }
+  }
   return result;
 }
 
@@ -105,10 +126,14 @@ NewGameSettings SettingsFor(const CommandLine& line) {
   settings.seat1 = line.seat1;
   settings.seat2 = line.seat2;
   // The board an ai: or brain: seat's files fix (a brain:'s 19 x 19 before an ai:'s
-  // 20 x 20), unless the line gives one.
-  int size = 20;
-  for (const SeatChoice* seat : {&line.seat1, &line.seat2})
-    if (FixedBoardSize(seat->kind) != 0) size = std::min(size, FixedBoardSize(seat->kind));
+  // 20 x 20), else the rule's, unless the line gives one.
+  int size = line.rule == RuleKind::Freestyle ? 20 : kExactFiveBoardSize;
+  int fixed = 0;
+  for (const SeatChoice* seat : {&line.seat1, &line.seat2}) {
+    const int own = FixedBoardSize(seat->kind);
+    if (own != 0) fixed = fixed == 0 ? own : std::min(fixed, own);
+  }
+  if (fixed != 0) size = fixed;
   if (line.board > 0) size = line.board;
   settings.width = settings.height = size;
   const bool engine = line.seat1.kind == SeatKind::Engine || line.seat2.kind == SeatKind::Engine;
@@ -121,11 +146,14 @@ NewGameSettings SettingsFor(const CommandLine& line) {
     settings.aiSeconds = ENGINE_MOVE_SECONDS;
   }
   settings.games = line.games;
+  settings.rule = line.rule;
+  settings.allowRuleMismatch = line.allowRuleMismatch;
   return settings;
 }
 
 std::string CommandLineHelp() {
-  return "Usage: tolvarine [--seat1 SEAT --seat2 SEAT [--games N] [--time-limit S] [--board N]]\n"
+  return "Usage: tolvarine [--seat1 SEAT --seat2 SEAT [--games N] [--time-limit S] [--board N]\n"
+         "                  [--rule RULE] [--allow-rule-mismatch]]\n"
          "       tolvarine FILE\n"
          "\n"
          "Without arguments the window opens with no game; with the two seats it opens and\n"
@@ -147,7 +175,13 @@ std::string CommandLineHelp() {
          "  --time-limit S  seconds an AI program may think per move (default: no limit,\n"
          "                  5 with an engine: seat; an engine also has 180 s a game)\n"
          "  --board N       board of N x N squares, 5 to 100 (default: 19 with a brain:\n"
-         "                  seat, else 20)\n"
+         "                  seat, 15 under standard and renju, else 20)\n"
+         "  --rule RULE     freestyle (five or more wins; the default), standard (exactly\n"
+         "                  five wins) or renju (the side that moves first in a game wins\n"
+         "                  with exactly five and loses by a double three, double four or\n"
+         "                  overline; the other side wins with five or more)\n"
+         "  --allow-rule-mismatch  let the computer, ai: and brain: seats and engines that\n"
+         "                  play only five or more play under another --rule\n"
          "  --help          this text\n"
          "\n"
          "The folders ai/, brains/ and engines/ are looked up in the current directory; an engine's\n"

@@ -1,6 +1,7 @@
 // The command line of tolvarine: a series started at once from the given seats
-// (`--seat1 SEAT --seat2 SEAT [--games N] [--time-limit S] [--board N]`), a game
-// record file shown at start (`tolvarine FILE`, as a file manager starts it), or --help.
+// (`--seat1 SEAT --seat2 SEAT [--games N] [--time-limit S] [--board N] [--rule RULE]
+// [--allow-rule-mismatch]`), a game record file shown at start (`tolvarine FILE`, as a
+// file manager starts it), or --help.
 // Parsed and checked before any window exists; no Qt here.
 #pragma once
 
@@ -16,7 +17,9 @@ struct CommandLine {
   SeatChoice seat2;
   int games = 0;                      // 0: ask after every game
   int timeLimit = NO_TIME_LIMIT;      // seconds of an AI program's move
-  int board = 0;                      // 0: the default of the seats' kinds
+  int board = 0;                      // 0: the default of the seats' kinds and the rule
+  RuleKind rule = RuleKind::Freestyle;
+  bool allowRuleMismatch = false;     // --allow-rule-mismatch
   std::string recordFile;  // a game record file shown at start (tolvarine FILE)
 };
 

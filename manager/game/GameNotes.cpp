@@ -24,6 +24,7 @@ std::string FaultText(SeatFault fault) {
     case SeatFault::EngineError: return Tr(QT_TRANSLATE_NOOP("GameNotes", "chyba enginu"));
     case SeatFault::CannotStart: return Tr(QT_TRANSLATE_NOOP("GameNotes", "program nelze spustit"));
     case SeatFault::FileError: return Tr(QT_TRANSLATE_NOOP("GameNotes", "chyba výměnného souboru"));
+    case SeatFault::OtherRule: return Tr(QT_TRANSLATE_NOOP("GameNotes", "engine nehraje pravidla této hry"));
   }
   return Tr(QT_TRANSLATE_NOOP("GameNotes", "selhání"));
 }
@@ -92,16 +93,48 @@ std::string FailureFacts(const SeatFailure& failure) {
 }  // namespace
 
 std::string DisqualificationNote(int side, const std::string& name, const SeatFailure& failure) {
-  std::string note =
-      QCoreApplication::translate("GameNotes", "Hráč %1 (%2) diskvalifikován: ")
-          .arg(QString(QChar(side == SIDE_X ? 'X' : 'O')), QString::fromStdString(name))
-          .toStdString() +
-      FaultText(failure.fault);
-  // An engine's ERROR text is its own sentence, quoted after the reason.
+  return QCoreApplication::translate("GameNotes", "Hráč %1 (%2) diskvalifikován: ")
+             .arg(QString(QChar(side == SIDE_X ? 'X' : 'O')), QString::fromStdString(name))
+             .toStdString() +
+         FailureNote(failure);
+}
+
+std::string FailureNote(const SeatFailure& failure) {
+  const std::string note = FaultText(failure.fault);
+  // An engine's ERROR text is its own sentence, quoted after the reason; so is what it
+  // said to the game's rule.
+  if (failure.fault == SeatFault::OtherRule) return note + ": „" + failure.engineText + "“";
   if (failure.fault == SeatFault::EngineError)
     return note + ": „" + (failure.engineText.empty() ? failure.detail : failure.engineText) + "“";
   const std::string facts = FailureFacts(failure);
   return facts.empty() ? note : note + " (" + facts + ")";
+}
+
+namespace {
+
+std::string FoulText(RenjuFoul foul) {
+  switch (foul) {
+    case RenjuFoul::None: break;
+    case RenjuFoul::Overline: return Tr(QT_TRANSLATE_NOOP("GameNotes", "šest a více v řadě"));
+    case RenjuFoul::DoubleFour: return Tr(QT_TRANSLATE_NOOP("GameNotes", "dvojitá čtyřka"));
+    case RenjuFoul::DoubleThree: return Tr(QT_TRANSLATE_NOOP("GameNotes", "dvojitá trojka"));
+  }
+  return Tr(QT_TRANSLATE_NOOP("GameNotes", "zakázaný tah"));
+}
+
+}  // namespace
+
+std::string FoulNote(int side, const std::string& name, RenjuFoul foul, int x, int y) {
+  return QCoreApplication::translate("GameNotes", "Hráč %1 (%2) prohrál zakázaným tahem %3: %4")
+      .arg(QString(QChar(side == SIDE_X ? 'X' : 'O')), QString::fromStdString(name),
+           QString::fromStdString(SquareText({x, y})), QString::fromStdString(FoulText(foul)))
+      .toStdString();
+}
+
+std::string ForbiddenClickNote(RenjuFoul foul, int x, int y) {
+  return QCoreApplication::translate("GameNotes", "Zakázaný tah %1: %2")
+      .arg(QString::fromStdString(SquareText({x, y})), QString::fromStdString(FoulText(foul)))
+      .toStdString();
 }
 
 std::string SeatMessageNote(const std::string& name, const std::string& text) {

@@ -20,6 +20,7 @@ std::optional<NewGameSettings> CGameView::AskNewGameSettings() {
   chosen.aiSeconds = dlg.m_nAISeconds;
   chosen.gameSeconds = dlg.m_nGameSeconds;
   chosen.games = dlg.m_nGames;
+  chosen.rule = static_cast<RuleKind>(dlg.m_nRule);
   return chosen;
 }
 

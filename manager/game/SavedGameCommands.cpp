@@ -41,6 +41,7 @@ GameRecord CGameView::CurrentRecord() const {
   const CBoard& board = m_flow.Board();
   record.width = board.Width();
   record.height = board.Height();
+  record.rule = m_flow.Ref().Settings().rule;
   const CPlayer* first = m_flow.FirstSeat();
   const CPlayer* second = m_flow.SecondSeat();
   // The name the seat has now (an engine's own), and the seat as it was chosen (an
@@ -52,6 +53,7 @@ GameRecord CGameView::CurrentRecord() const {
   record.xFirst = moves.empty() || moves.front().side == SIDE_X;
   for (std::size_t i = 0; i < moves.size(); ++i)
     record.moves.push_back({moves[i].x, moves[i].y, i < times.size() ? times[i] : 0});
+  record.hints = m_flow.Hints();
   // A result only for a game over whose board still stands.
   const Referee& referee = m_flow.Ref();
   if (!m_flow.IsRunning() && referee.GameEnded()) {
@@ -132,7 +134,7 @@ bool CGameView::OpenGameText(const std::string& text, const QString& source) {
   RecordError error;
   bool whole = ParseGameRecords(text, &records, &error, &lines);
   for (std::size_t i = 0; whole && i < records.size(); ++i)
-    whole = CheckRecordedGame(records[i], lines[i], RuleKind::Freestyle, &error);
+    whole = CheckRecordedGame(records[i], lines[i], records[i].rule, &error);
   if (!whole) {
     ShowMessage(tr("Chybný záznam partie v %1, řádek %2: %3")
                     .arg(source)
@@ -195,12 +197,19 @@ bool CGameView::ContinueFromShown(const NewGameSettings& settings) {
     ShowMessage(tr("Pokračovat odsud nelze ve hře po síti").toStdString(), tr("Chyba").toStdString());
     return false;
   }
+  // The game goes on under its own rule, whatever the dialog holds.
+  NewGameSettings ruled = settings;
+  ruled.rule = m_shown->record.rule;
+  if (const char* refusal = SeatRuleRefusal(ruled)) {
+    ShowMessage(QCoreApplication::translate("CNewGameDlg", refusal).toStdString(), tr("Chyba").toStdString());
+    return false;
+  }
   // BeginGames forgets the game shown: the position is taken from a copy.
   const ShownGame shown = *m_shown;
   const int stones = ShownStep();
   m_bNetworkGame = false;
   // The seats are made as the New game command makes them, engines picked anywhere
   // included.
-  ReplaceSeats(settings);
-  return BeginGames(settings, &shown, stones);
+  ReplaceSeats(ruled);
+  return BeginGames(ruled, &shown, stones);
 }

@@ -18,6 +18,8 @@ inline constexpr int TURN_LABEL_Y = 145;
 inline constexpr int SERIES_LABEL_Y = 175;
 inline constexpr int SCORE_Y = 195;
 inline constexpr int MOVES_LABEL_Y = 215;
+// The rule of the game shown, after "Tahy:" on its line (standard and renju only).
+inline constexpr int RULE_LEFT = 495;
 
 // The side symbols: the top-left corner of X's cross, the box of O's ring.
 inline constexpr QPoint X_SYMBOL(450, 5);

@@ -18,7 +18,9 @@ std::string WindowSeatName(const SeatChoice& seat, int index) {
   return SeatName(seat, seat.kind == SeatKind::Computer ? kComputerName : kPersonNames[index == 0 ? 0 : 1]);
 }
 
-std::unique_ptr<CPlayer> MakeWindowSeat(const SeatChoice& seat, int index, const SeatChoice& opponent) {
+std::unique_ptr<CPlayer> MakeWindowSeat(const NewGameSettings& settings, int index) {
+  const SeatChoice& seat = index == 0 ? settings.seat1 : settings.seat2;
+  const SeatChoice& opponent = index == 0 ? settings.seat2 : settings.seat1;
   const std::string name = WindowSeatName(seat, index);
   if (seat.kind == SeatKind::Network) return std::make_unique<CNetworkPlayer>(name);
   SeatSetup setup;
@@ -32,6 +34,8 @@ std::unique_ptr<CPlayer> MakeWindowSeat(const SeatChoice& seat, int index, const
     setup.engineLog = folder + '/' + SeatProgramFile(seat) + ".stderr.log";
     setup.gameType = Named(opponent.kind) ? 0 : 1;
     setup.takeAboutName = seat.name.empty();
+    setup.rule = settings.rule;
+    setup.allowRuleMismatch = settings.allowRuleMismatch;
     setup.launch = true;
   }
   std::string ignored;

@@ -23,11 +23,12 @@ void GameDriver::Start(const ScheduledGame& game, std::function<void()> finished
   m_record = GameRecord{};
   m_record.game = game.index;
   m_record.width = m_record.height = m_rules.boardSize;
+  m_record.rule = m_rules.rule;
   m_record.openingStones = static_cast<int>(game.opening.size());
   m_failedPlayer = 0;
 
   RefereeSettings settings;
-  settings.rule = RuleKind::Freestyle;
+  settings.rule = m_rules.rule;
   // The runner's choice: a full board is a drawn game.
   settings.fullBoard = FullBoardPolicy::Draw;
   settings.turnMs = m_rules.turnMs;
@@ -58,6 +59,10 @@ void GameDriver::GameEnded(const GameResult& result) {
   if (result.failure) {
     m_failedPlayer = 3 - winner;
     detail = FailureInEnglish(*result.failure);
+  } else if (result.reason == GameReason::Foul) {
+    // "double three at 7,7": the loser's last stone.
+    const MoveRecord& stone = m_referee.Board().Moves().back();
+    detail = std::string(RenjuFoulName(result.foul)) + " at " + SquareText({stone.x, stone.y});
   }
   m_outcome.winner = winner;
   m_outcome.reason = result.reason;

@@ -21,6 +21,7 @@ struct GameRules {
   int turnMs = 5000;
   int gameMs = 0;    // 0: no game time
   int maxMoves = 0;  // 0: only a full board is a draw
+  RuleKind rule = RuleKind::Freestyle;
 };
 
 class GameDriver : private IRefereeEvents {

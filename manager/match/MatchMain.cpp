@@ -139,6 +139,10 @@ int Match(const MatchOptions& options) {
   // ends it; and Ctrl+C only marks the pipe, so a check in progress ends its program
   // before the runner stops (the checks below already start programs).
   BecomeChildSubreaper();
+  // However the runner returns from here, what it ended is reaped first.
+  struct EndedPrograms {
+    ~EndedPrograms() { FinishEndedPrograms(); }
+  } endedPrograms;
   if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return Fail("cannot make a pipe");
   // Ctrl+C, and the scheduler's SIGTERM (a job cancelled or out of time), end the match
   // with the summary of the finished games.
@@ -147,12 +151,15 @@ int Match(const MatchOptions& options) {
   sigemptyset(&action.sa_mask);
   ::sigaction(SIGINT, &action, nullptr);
   ::sigaction(SIGTERM, &action, nullptr);
-  for (int p = 0; p < 2; ++p) {
-    if (!CheckPlayerCanStart(options.players[p], options.boardSize, options.turnMs, &error)) {
-      return Fail("player " + std::to_string(p + 1) + " (" + options.players[p].text +
-                  "): " + error);
-    }
+  {
+    // The checks run from the event loop; the match goes on from their verdict.
+    const PlayersStartCheck check(options, [&error](const std::string& problem) {
+      error = problem;
+      QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
   }
+  if (!error.empty()) return Fail(error);
   const std::uint64_t seed =
       options.seed ? *options.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
   const Schedule schedule(options, std::move(openings), seed);
@@ -178,7 +185,6 @@ int Match(const MatchOptions& options) {
                    &QCoreApplication::quit, Qt::QueuedConnection);
   runner.Start();
   QCoreApplication::exec();
-  SweepOrphans();
 
   std::fputs(SummaryText(runner.Summary()).c_str(), stdout);
   std::fflush(stdout);

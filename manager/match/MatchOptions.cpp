@@ -24,7 +24,12 @@ const char* const kMatchUsage =
   --concurrency J      games at once (default 1); each program instance in its own folder
   --turn-ms T          per-move limit (default 5000; 0: engines are told to answer at
                        once, each keeps its tolerance); --game-ms G game time (default 0 = none)
-  --board N            board size (default 20; 19 for brain:)
+  --rule RULE          freestyle (five or more wins; the default), standard (exactly five
+                       wins) or renju (X, who moves first, wins with exactly five and loses
+                       by a double three, double four or overline; O wins with five or more)
+  --allow-rule-mismatch  let players that play only five or more (computer, ai:, brain:, an
+                       engine that answers INFO rule with a MESSAGE) play another --rule
+  --board N            board size (default 20; 15 under standard and renju; 19 for brain:)
   --max-moves M        a game with M stones and no five is a draw (default: full board = draw)
   --sprt ELO0,ELO1[,ALPHA,BETA]  stop when the sequential probability ratio test decides
   --seed S             random openings and the built-in computer's choices repeatable
@@ -219,6 +224,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
       options.repeat = true;
       continue;
     }
+    if (arg == "--allow-rule-mismatch") {
+      options.allowRuleMismatch = true;
+      continue;
+    }
     if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
       *error = "unexpected argument \"" + arg + "\"";
       return false;
@@ -245,6 +254,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
     } else if (arg == "--game-ms") {
       ok = IntOption(arg, value, 0, std::numeric_limits<int>::max() / 2, &options.gameMs,
                      error);
+    } else if (arg == "--rule") {
+      ok = RuleFromName(value, &options.rule);
+      if (!ok) *error = "--rule: expected " + RuleNameList() + ", got \"" + value + "\"";
     } else if (arg == "--board") {
       ok = IntOption(arg, value, kBoardMin, kBoardMax, &options.boardSize, error);
       boardGiven = true;
@@ -290,6 +302,17 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* line,
     }
   }
   if (!options.openingsFile.empty()) options.repeat = true;
+  if (options.rule != RuleKind::Freestyle) {
+    if (!boardGiven) options.boardSize = kExactFiveBoardSize;
+    for (int p = 0; p < 2 && !options.allowRuleMismatch; ++p) {
+      if (PlaysOnlyFreestyle(options.players[p].seat.kind)) {
+        *error = "player " + std::to_string(p + 1) + " (" + options.players[p].text +
+                 ") plays only five or more in a row, not --rule " + RuleName(options.rule) +
+                 " (--allow-rule-mismatch lets it play anyway)";
+        return false;
+      }
+    }
+  }
   // Two players of one name could not be told apart in the summary.
   if (options.players[0].name == options.players[1].name) options.players[1].name += " (2)";
   return ChooseBoardSize(&options, boardGiven, error);

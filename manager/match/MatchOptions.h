@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/RuleKind.h"
 #include "seats/SeatChoice.h"
 
 // One player as the command line names it: a seat of seats/SeatChoice's grammar, the
@@ -35,7 +36,11 @@ struct MatchOptions {
   int concurrency = 1;
   int turnMs = 5000;
   int gameMs = 0;  // 0: no game time
-  int boardSize = 20;
+  int boardSize = 20;  // 15 under standard and renju unless --board says otherwise
+  RuleKind rule = RuleKind::Freestyle;
+  // Players that play five or more whatever the rule may play under another (the
+  // computer, ai:, brain:, an engine that answers the rule with a MESSAGE).
+  bool allowRuleMismatch = false;
   int maxMoves = 0;  // 0: only a full board is a draw
   std::optional<SprtOptions> sprt;
   std::optional<std::uint64_t> seed;  // none: the runner draws one and reports it

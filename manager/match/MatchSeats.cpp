@@ -5,7 +5,6 @@
 
 #include "computer/CComputerPlayer.h"
 #include "engine/EngineSeat.h"
-#include "engine/EngineStartCheck.h"
 #include "match/Schedule.h"
 #include "seats/SeatFactory.h"
 
@@ -16,35 +15,57 @@ constexpr const char* kEngineLogName = "/engine.stderr.log";
 
 }  // namespace
 
-std::unique_ptr<CPlayer> MakeMatchSeat(const MatchPlayer& player, const std::string& folder,
-                                       std::string* error) {
+std::unique_ptr<CPlayer> MakeMatchSeat(const MatchPlayer& player, const MatchOptions& options,
+                                       const std::string& folder, std::string* error) {
   SeatSetup setup;
   setup.name = player.name;
   setup.folder = folder;
   setup.engineLog = folder + kEngineLogName;
   setup.gameType = 1;  // the opponent is never a person
+  setup.rule = options.rule;
+  setup.allowRuleMismatch = options.allowRuleMismatch;
   return MakeSeat(player.seat, setup, error);
 }
 
-bool CheckPlayerCanStart(const MatchPlayer& player, int boardSize, int turnMs,
-                         std::string* error) {
-  const std::string problem = SeatProgramProblem(player.seat);
-  if (!problem.empty()) {
-    *error = "cannot start " + problem;
-    return false;
-  }
-  if (player.seat.kind == SeatKind::Engine) {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(SeatProgramFullPath(player.seat)));
-    std::string reason;
-    if (CheckEngineStarts(path, boardSize, boardSize, 0, EngineSeat::kStartMs + turnMs, &reason)) {
-      return true;
+PlayersStartCheck::PlayersStartCheck(const MatchOptions& options,
+                                     std::function<void(const std::string& problem)> done)
+    : m_options(options), m_done(std::move(done)) {
+  for (int p = 0; p < 2; ++p) {
+    const SeatChoice& seat = options.players[p].seat;
+    const std::string problem = SeatProgramProblem(seat);
+    if (!problem.empty() || seat.kind != SeatKind::Engine) {
+      // The computer plays at once, and a file-interface program runs once per move:
+      // there is nothing to start before.
+      QMetaObject::invokeMethod(
+          &m_context,
+          [this, p, problem] { Verdict(p, problem.empty() ? "" : "cannot start " + problem); },
+          Qt::QueuedConnection);
+      continue;
     }
-    *error = "\"" + SeatProgramPath(player.seat) + "\" does not start a game: " + reason;
-    return false;
+    const QString path = QFile::decodeName(QByteArray::fromStdString(SeatProgramFullPath(seat)));
+    m_engines[p] = std::make_unique<EngineStartCheck>(
+        path, options.boardSize, options.boardSize, RuleInfoCode(options.rule),
+        options.allowRuleMismatch, EngineSeat::kStartMs + options.turnMs,
+        [this, p, seat](const std::string& reason) {
+          Verdict(p, reason.empty() ? ""
+                                    : "\"" + SeatProgramPath(seat) + "\" does not start a game: " + reason);
+        });
   }
-  // The computer plays at once, and a file-interface program runs once per move: there
-  // is nothing to start before.
-  return true;
+}
+
+PlayersStartCheck::~PlayersStartCheck() = default;
+
+void PlayersStartCheck::Verdict(int player, const std::string& problem) {
+  m_problems[player] = problem;
+  if (!m_problems[0] || !m_problems[1]) return;
+  std::string first;
+  for (int p = 0; p < 2 && first.empty(); ++p) {
+    if (!m_problems[p]->empty())
+      first = "player " + std::to_string(p + 1) + " (" + m_options.players[p].text + "): " + *m_problems[p];
+  }
+  // Called from a copy: done may destroy the check.
+  const auto done = m_done;
+  done(first);
 }
 
 void SeedSeat(CPlayer* seat, std::uint64_t seed) {

@@ -2,22 +2,43 @@
 // (seats/SeatFactory). Every program instance gets a working folder of its own.
 #pragma once
 
+#include <QObject>
+
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/CPlayer.h"
+#include "engine/EngineStartCheck.h"
 #include "match/MatchOptions.h"
 
-// A new seat for player whose program works in folder (an existing, empty folder); null
-// with a reason when the kind cannot be made.
-std::unique_ptr<CPlayer> MakeMatchSeat(const MatchPlayer& player, const std::string& folder,
-                                       std::string* error);
+// A new seat for player of the match of options (an engine is told its rule) whose
+// program works in folder (an existing, empty folder); null with a reason when the kind
+// cannot be made.
+std::unique_ptr<CPlayer> MakeMatchSeat(const MatchPlayer& player, const MatchOptions& options,
+                                       const std::string& folder, std::string* error);
 
-// Checked once before any game: the program of player can be started at all (the seats'
-// one program check; an engine is started and must take a game of boardSize within its
-// start time). False with a message for the user.
-bool CheckPlayerCanStart(const MatchPlayer& player, int boardSize, int turnMs,
-                         std::string* error);
+// The check made once before any game that both players' programs can be started at
+// all (the seats' one program check; an engine is started and must take a game of the
+// match's board within its start time), both at once. done is called once, from the
+// event loop, with the message for the user about the first player that cannot start
+// ("player N (SEAT): ..."), or with an empty one. Destroying the check ends it (and
+// any engine it started); no call follows.
+class PlayersStartCheck {
+ public:
+  PlayersStartCheck(const MatchOptions& options, std::function<void(const std::string& problem)> done);
+  ~PlayersStartCheck();
+
+ private:
+  void Verdict(int player, const std::string& problem);
+
+  const MatchOptions& m_options;
+  std::function<void(const std::string& problem)> m_done;
+  QObject m_context;  // receives the verdicts known at once, from the event loop
+  std::unique_ptr<EngineStartCheck> m_engines[2];
+  std::optional<std::string> m_problems[2];
+};
 
 // Gives a computer seat the random source of the game; other seats are left alone.
 void SeedSeat(CPlayer* seat, std::uint64_t seed);

@@ -116,6 +116,11 @@ bool MergeSummaries(const std::vector<MatchSummary>& parts, bool partial, MatchS
       *error = which + " names other players than summary 1";
       return false;
     }
+    if (part.rule != merged->rule) {
+      *error = which + " was played under " + RuleName(part.rule) + ", summary 1 under " +
+               RuleName(merged->rule);
+      return false;
+    }
     if (part.seed != merged->seed || part.plannedGames != merged->plannedGames ||
         part.sprt != merged->sprt) {
       *error = which + " comes from another schedule (seed, games or SPRT differ)";

@@ -23,6 +23,7 @@ struct MatchSummary {
   SummaryPlayer players[2];
   std::uint64_t seed = 0;
   int plannedGames = 0;
+  RuleKind rule = RuleKind::Freestyle;
   std::optional<SprtOptions> sprt;
   // The run's shard (a whole run is shard 0 of 1); count 0 for a merged summary.
   int shardIndex = 0;
@@ -52,8 +53,8 @@ std::optional<SprtResult> SprtOf(const MatchSummary& summary);
 // Puts a finished game at its place in index order.
 void AddGame(MatchSummary* summary, GameOutcome game);
 
-// One summary from the shards' summaries: they must name the same players, seed, games
-// planned and SPRT, and no game may come twice. Unless partial, every part must be
+// One summary from the shards' summaries: they must name the same players, rule, seed,
+// games planned and SPRT, and no game may come twice. Unless partial, every part must be
 // complete and, when they are shards of one count, every shard must be there. False
 // with a reason naming the part or the shard.
 bool MergeSummaries(const std::vector<MatchSummary>& parts, bool partial, MatchSummary* merged,

@@ -24,7 +24,7 @@ bool MatchWorker::EnsureSeat(int player, QString* error) {
     return false;
   }
   std::string reason;
-  m_seats[player] = m_makeSeat(m_options.players[player], folder.toStdString(), &reason);
+  m_seats[player] = m_makeSeat(m_options.players[player], m_options, folder.toStdString(), &reason);
   if (!m_seats[player]) {
     *error = QStringLiteral("player %1 (%2): %3")
                  .arg(player + 1)
@@ -51,6 +51,7 @@ void MatchWorker::PlayNext() {
     m_seats[p]->NewGame();
   }
   GameRules rules{m_options.boardSize, m_options.turnMs, m_options.gameMs, m_options.maxMoves};
+  rules.rule = m_options.rule;
   m_driver = std::make_unique<GameDriver>(rules, m_seats[0].get(), m_seats[1].get());
   m_date = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'"));
   m_driver->Start(game, [this] { OnGameOver(); });

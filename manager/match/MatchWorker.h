@@ -13,9 +13,10 @@
 #include "match/MatchOptions.h"
 #include "match/Schedule.h"
 
-// Makes a seat for a player in a working folder (MakeMatchSeat, or scripted seats in
-// tests); null with a reason when it cannot.
+// Makes a seat for a player of the match in a working folder (MakeMatchSeat, or
+// scripted seats in tests); null with a reason when it cannot.
 using SeatMaker = std::function<std::unique_ptr<CPlayer>(const MatchPlayer& player,
+                                                         const MatchOptions& options,
                                                          const std::string& folder,
                                                          std::string* error)>;
 

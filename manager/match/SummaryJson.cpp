@@ -141,6 +141,7 @@ QJsonObject SummaryObject(const MatchSummary& summary) {
       // A 64-bit seed does not fit a JSON number exactly: it is written as text.
       {"seed", QString::number(summary.seed)},
       {"games_planned", summary.plannedGames},
+      {"rule", RuleName(summary.rule)},
       {"games", games},
       {"draws", TotalsOf(summary, 0).draws},
       {"elo", QJsonObject{{"diff", Number(elo.diff)},
@@ -185,6 +186,11 @@ void ReadHeader(Reader& r, const QJsonObject& root, MatchSummary* summary) {
   summary->seed = root.value("seed").toString().toULongLong(&seedOk);
   if (!seedOk) r.Fail("summary: \"seed\" is not a whole number in text");
   summary->plannedGames = static_cast<int>(r.Integer(root, "games_planned", "summary", 1, kIntMax));
+  // Summaries written before the rules came have none: five or more.
+  if (root.contains("rule") &&
+      !RuleFromName(root.value("rule").toString().toStdString(), &summary->rule)) {
+    r.Fail("summary: \"rule\" is not " + RuleNameList());
+  }
   if (root.value("sprt").isObject()) {
     const QJsonObject o = root.value("sprt").toObject();
     summary->sprt = SprtOptions{r.Double(o, "elo0", "sprt"), r.Double(o, "elo1", "sprt"),

@@ -46,13 +46,18 @@ std::string Clock(double seconds) {
   return text;
 }
 
+// "renju, " before the seed; five or more, the default, goes unsaid.
+std::string RuleShown(RuleKind rule) {
+  return rule == RuleKind::Freestyle ? std::string() : std::string(RuleName(rule)) + ", ";
+}
+
 }  // namespace
 
 std::string SummaryText(const MatchSummary& summary) {
   std::string text = "Games " + std::to_string(summary.games.size()) + " of " +
                      std::to_string(summary.plannedGames) + ": " + summary.players[0].name +
-                     " vs " + summary.players[1].name + " (seed " +
-                     std::to_string(summary.seed) + ")\n";
+                     " vs " + summary.players[1].name + " (" + RuleShown(summary.rule) +
+                     "seed " + std::to_string(summary.seed) + ")\n";
   for (int p = 0; p < 2; ++p) {
     const PlayerTotals t = TotalsOf(summary, p);
     const double mean = t.timing.moves == 0 ? 0 : double(t.timing.totalMs) / t.timing.moves;

@@ -1,11 +1,14 @@
-// Started programs, their process groups and the orphan sweep (see ChildProcess.h).
+// Started programs, their process groups and their ending without waiting (see
+// ChildProcess.h).
 #include "platform/ChildProcess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <mutex>
 #include <set>
@@ -17,9 +20,21 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// The sweep of an ended program: the first pass at once, then after 1 ms, doubling up
+// to kLongestPauseMs, and it gives up after kSweepLimit (a process that takes that long
+// to die after SIGKILL is left to a later sweep).
+constexpr int kLongestPauseMs = 64;
+constexpr milliseconds kSweepLimit(10000);
+// The blocking ending at a thread's or the program's end: at most this long in all.
+constexpr milliseconds kFinishLimit(5000);
+
 // Leaders of the live ChildProcess objects, from every thread (the match runner plays
 // games on several threads). The lock is held from the fork until the new leader is
-// listed, so a sweep on another thread never takes a just-started program for an orphan.
+// listed, and by a sweep from its look at the children until it has signalled them, so
+// a sweep never takes a just-started program for an orphan.
 std::mutex g_ownMutex;
 std::set<pid_t> g_own;
 
@@ -28,15 +43,41 @@ void Disown(pid_t pid) {
   g_own.erase(pid);
 }
 
-// Waits for a killed child, at most `limit`; false when it is still not reaped.
-bool Reap(pid_t pid, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  for (;;) {
-    const pid_t done = ::waitpid(pid, nullptr, WNOHANG);
-    if (done == pid || (done < 0 && errno == ECHILD)) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+// One pass: SIGKILL to every child that is not the leader of a live ChildProcess (and
+// to its own group: an orphan that made a group of its own may have members), and those
+// already dead are reaped. Never waits. True when it found one, dead or alive: the
+// children of an orphan it killed land here only once that orphan has died.
+bool SweepOnce() {
+  std::lock_guard lock(g_ownMutex);
+  bool found = false;
+  for (pid_t pid : ChildrenOfThisProcess()) {
+    if (g_own.count(pid) != 0) continue;
+    found = true;
+    ::kill(-pid, SIGKILL);
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, WNOHANG);
   }
+  return found;
+}
+
+// The programs ended on this thread whose ending is not over.
+thread_local std::set<ChildProcess*> t_ending;
+thread_local bool t_finishHooked = false;
+
+// A thread other than the main one finishes its endings as it finishes: its event loop
+// has stopped, and nothing else would reap what it ended.
+void HookThreadFinish() {
+  if (t_finishHooked) return;
+  t_finishHooked = true;
+  QThread* thread = QThread::currentThread();
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr || thread == app->thread()) return;
+  QObject::connect(thread, &QThread::finished, thread, &FinishEndedPrograms, Qt::DirectConnection);
+}
+
+int MsUntil(Clock::time_point deadline) {
+  return static_cast<int>(
+      std::max<Clock::rep>(0, std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count()));
 }
 
 }  // namespace
@@ -58,31 +99,9 @@ std::set<pid_t> ChildrenOfThisProcess() {
   return children;
 }
 
-namespace {
-
-// One pass: ends and reaps every child that is not the leader of a live ChildProcess.
-// True when it found one.
-bool SweepOnce() {
-  std::set<pid_t> orphans;
-  {
-    std::lock_guard lock(g_ownMutex);
-    for (pid_t pid : ChildrenOfThisProcess())
-      if (g_own.count(pid) == 0) orphans.insert(pid);
-  }
-  for (pid_t pid : orphans) {
-    // Its own group too: an orphan that made a group of its own may have members.
-    ::kill(-pid, SIGKILL);
-    ::kill(pid, SIGKILL);
-    Reap(pid, std::chrono::milliseconds(500));
-  }
-  return !orphans.empty();
-}
-
-}  // namespace
-
 void BecomeChildSubreaper() { ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0); }
 
-ChildProcess::ChildProcess(QObject* parent) : QProcess(parent) {
+ChildProcess::ChildProcess() {
   // Runs in the child between fork and exec: it leads a new session and process group,
   // which every process it starts joins unless it leaves on purpose. A program named by
   // raw bytes is executed right here; should that fail, QProcess's own exec of the
@@ -99,16 +118,19 @@ ChildProcess::ChildProcess(QObject* parent) : QProcess(parent) {
   connect(this, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error == QProcess::FailedToStart && m_group > 0) Disown(static_cast<pid_t>(m_group));
   });
+  m_sweep.setSingleShot(true);
+  connect(&m_sweep, &QTimer::timeout, this, [this] {
+    if (SweepPass() || Clock::now() >= m_sweepEnd) {
+      t_ending.erase(this);
+      deleteLater();
+    } else {
+      m_sweep.start(std::clamp(2 * m_sweep.interval(), 1, kLongestPauseMs));
+    }
+  });
 }
 
+// Reached only once the leader has been reaped (see End and FinishEndedPrograms).
 ChildProcess::~ChildProcess() {
-  // Signals from here on would reach a half-destroyed object.
-  disconnect(this, nullptr, this, nullptr);
-  if (state() != QProcess::NotRunning) {
-    EndGroup();
-    waitForFinished(5000);
-  }
-  EndGroup();
   if (m_group > 0) Disown(static_cast<pid_t>(m_group));
 }
 
@@ -143,32 +165,58 @@ void ChildProcess::EndGroup() {
   if (m_group > 0) ::kill(-static_cast<pid_t>(m_group), SIGKILL);
 }
 
-void ChildProcess::EndAndReap() {
+void ChildProcess::End() {
+  // From here on the object's own signals serve its ending and reach no one else.
+  disconnect(this, nullptr, nullptr, nullptr);
   EndGroup();
-  if (state() != QProcess::NotRunning) waitForFinished(5000);
-  EndGroup();
-  if (m_group <= 0) return;
-  // A member's children are reparented here as it dies, so once the group is seen
-  // empty (every member dead and reaped) the next pass finds every orphan the group
-  // left; each pass waits for what it killed, whose own children the pass after finds.
-  // No waiting on a quiet spell: the cost of a run's end stays that of a few passes.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  for (;;) {
-    const bool empty = ::kill(-static_cast<pid_t>(m_group), 0) != 0 && errno == ESRCH;
-    const bool found = SweepOnce();
-    if ((empty && !found) || std::chrono::steady_clock::now() >= deadline) return;
-    if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  t_ending.insert(this);
+  HookThreadFinish();
+  if (state() == QProcess::NotRunning) {
+    LeaderGone();
+    return;
   }
+  // Qt reaps the leader when its pidfd reports the end, then says finished; a start
+  // that failed after the fork says so instead.
+  connect(this, &QProcess::finished, this, &ChildProcess::LeaderGone);
+  connect(this, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) LeaderGone();
+  });
 }
 
-void SweepOrphans() {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  // An orphan shows up here only once its parent has died, which may take a moment
-  // after the group was killed: look again a few times even when nothing was found.
-  int quietRounds = 0;
-  while (quietRounds < 3 && std::chrono::steady_clock::now() < deadline) {
-    const bool found = SweepOnce();
-    quietRounds = found ? 0 : quietRounds + 1;
-    if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+void ChildProcess::LeaderGone() {
+  if (m_group > 0) Disown(static_cast<pid_t>(m_group));
+  m_sweepEnd = Clock::now() + kSweepLimit;
+  m_sweep.start(0);
+}
+
+bool ChildProcess::SweepPass() {
+  const bool found = SweepOnce();
+  // Empty: every member is dead and reaped (a zombie still counts as a member).
+  const bool groupEmpty =
+      m_group <= 0 || (::kill(-static_cast<pid_t>(m_group), 0) != 0 && errno == ESRCH);
+  return groupEmpty && !found;
+}
+
+bool ChildProcess::FinishBy(Clock::time_point deadline) {
+  // The finished signal runs LeaderGone as it would from the event loop.
+  if (state() != QProcess::NotRunning && !waitForFinished(MsUntil(deadline))) return false;
+  m_sweep.stop();
+  while (!SweepPass() && Clock::now() < deadline) std::this_thread::sleep_for(milliseconds(1));
+  return true;
+}
+
+void FinishEndedPrograms() {
+  const Clock::time_point deadline = Clock::now() + kFinishLimit;
+  while (!t_ending.empty()) {
+    ChildProcess* process = *t_ending.begin();
+    t_ending.erase(t_ending.begin());
+    // One whose leader could not be reaped in time is left alone: deleting it would wait.
+    if (process->FinishBy(deadline)) delete process;
+  }
+  // What other threads' sweeps left, or a sweep that gave up: a few quiet passes in a
+  // row, since an orphan shows up here only once its parent has died.
+  for (int quiet = 0; quiet < 3 && Clock::now() < deadline;) {
+    quiet = SweepOnce() ? 0 : quiet + 1;
+    std::this_thread::sleep_for(milliseconds(5));
   }
 }

@@ -2,28 +2,37 @@
 // a shell, as the leader of a session and process group of its own, so that ending the
 // group ends everything it started. The manager is a child subreaper, so processes that
 // leave the group land with it when their parent dies and the orphan sweep ends them.
+//
+// Nothing here waits for a process. A program is ended by SIGKILL to its group, which
+// returns at once; the rest happens from the event loop of the thread that started it:
+// the leader is reaped when its end is noticed (the process's finished signal, from
+// the pidfd Qt watches), then a sweep on a timer ends and reaps whatever the group left
+// here, until the group is empty and no orphan is left. The window's thread and the
+// match runner's worker threads end programs the same way.
 #pragma once
 
 #include <QByteArray>
 #include <QProcess>
+#include <QTimer>
 
+#include <chrono>
+#include <memory>
 #include <set>
 #include <sys/types.h>
 #include <vector>
 
 // Makes this process the subreaper of its descendants (prctl PR_SET_CHILD_SUBREAPER):
 // a process orphaned by a program's death is reparented here, not to init, and can be
-// ended and reaped by SweepOrphans. Called once at start-up.
+// ended and reaped by the orphan sweep. Called once at start-up.
 void BecomeChildSubreaper();
 
 // A QProcess that is started in a new session and, while its leader lives, is known as
-// one of the manager's own children (the sweep leaves it alone). Destroying it ends the
-// whole group and waits for the leader.
+// one of the manager's own children (the sweep leaves it alone). It is never deleted by
+// its owner: End hands it over to its own ending (OwnedChildProcess does that).
 class ChildProcess : public QProcess {
   Q_OBJECT
  public:
-  explicit ChildProcess(QObject* parent = nullptr);
-  ~ChildProcess() override;
+  ChildProcess();
 
   // Starts program with arguments; the child calls setsid() before exec.
   void Start(const QString& program, const QStringList& arguments);
@@ -31,30 +40,51 @@ class ChildProcess : public QProcess {
   // valid UTF-8 has no QString that turns back into it, so the child executes the bytes
   // itself.
   void Start(const QByteArray& program, const QStringList& arguments);
-  // Sends SIGKILL to the whole process group, the leader included, if it was started.
-  // Safe to call more than once and after the leader has ended.
-  void EndGroup();
-  // EndGroup, then waits for the leader (bounded) and sweeps the orphans until the group
-  // is empty and no orphan is left.
-  void EndAndReap();
+  // Sends SIGKILL to the whole group and returns at once; the caller lets go of the
+  // object. No signal of it reaches anyone afterwards. Once its leader is reaped and
+  // the sweep finds the group empty and no orphan, it deletes itself (from this
+  // thread's event loop, or from FinishEndedPrograms when no loop runs any more).
+  void End();
 
  private:
+  friend void FinishEndedPrograms();
+  ~ChildProcess() override;
+
   void StartProcess(const QString& program, const QStringList& arguments,
                     std::vector<char*> argv);
+  // SIGKILL to the whole group, the leader included, if it was started.
+  void EndGroup();
+  // The ended program's leader has been reaped: the sweep begins.
+  void LeaderGone();
+  // One pass of the sweep; true when the group is empty and no orphan was found.
+  bool SweepPass();
+  // The blocking form of the ending, at most until deadline: the leader is waited for
+  // (its finished signal runs as from the event loop), then the passes follow one
+  // another. True when everything is gone.
+  bool FinishBy(std::chrono::steady_clock::time_point deadline);
 
   qint64 m_group = 0;  // the leader's pid = the group id; 0 before the start
   // For a start by raw bytes: the argument vector, built before the fork because the
   // child may only make async-signal-safe calls. Empty for a start by QString.
   std::vector<QByteArray> m_argvBytes;
   std::vector<char*> m_argv;
+  QTimer m_sweep;  // the next pass of an ended program's sweep
+  std::chrono::steady_clock::time_point m_sweepEnd;  // when the sweep gives up
 };
+
+// Owns a started program: letting go of it ends the program (ChildProcess::End).
+struct EndChildProcess {
+  void operator()(ChildProcess* process) const { process->End(); }
+};
+using OwnedChildProcess = std::unique_ptr<ChildProcess, EndChildProcess>;
 
 // The children of this process, read from /proc/self/task/*/children (every thread's
 // children: a reparented orphan belongs to the thread group).
 std::set<pid_t> ChildrenOfThisProcess();
 
-// Ends (SIGKILL) and reaps every child of this process that is not the leader of a live
-// ChildProcess: the processes that left an ended program's group and were reparented
-// here. Repeats while new orphans appear (a killed orphan's own children land here
-// too), bounded in rounds and time.
-void SweepOrphans();
+// The ending of the programs this thread ended, for a thread whose event loop will not
+// run again: waits for them (bounded) by the same steps the event loop runs, then sweeps
+// until no orphan appears for a few passes. It runs by itself when a QThread that ended
+// programs finishes; a program's main thread calls it once its event loop has returned
+// (after the window, or the match, is gone).
+void FinishEndedPrograms();

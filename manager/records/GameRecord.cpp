@@ -65,6 +65,9 @@ class RecordReader {
         return false;
       }
       if (m_record.openingStones < 0) return false;
+      for (const RecordHint& hint : m_record.hints) {
+        if (!HintOnBoard(hint, reason)) return false;
+      }
       m_taken.assign(static_cast<std::size_t>(m_record.width * m_record.height), false);
       m_part = Part::Moves;
       return true;
@@ -91,6 +94,11 @@ class RecordReader {
         return false;
       }
       m_sawBoard = true;
+    } else if (key == "Rule") {
+      if (!RuleFromName(value, &m_record.rule)) {
+        *reason = "expected \"Rule:\" " + RuleNameList();
+        return false;
+      }
     } else if (key == "X") {
       m_record.x.name = value;
       m_sawX = true;
@@ -101,6 +109,20 @@ class RecordReader {
       m_sawO = true;
     } else if (key == "O kind") {
       m_record.o.kind = value;
+    } else if (key == "Hint") {
+      // "N X,Y"; its square is checked against the board once the board is known.
+      RecordHint hint;
+      const std::size_t blank = value.find(' ');
+      const std::string_view square = blank == std::string_view::npos ? std::string_view() : value.substr(blank + 1);
+      const std::size_t comma = square.find(',');
+      if (blank == std::string_view::npos || comma == std::string_view::npos ||
+          !ParseWholeNumber(value.substr(0, blank), &hint.move) || hint.move < 1 ||
+          !ParseWholeNumber(square.substr(0, comma), &hint.x) || !ParseWholeNumber(square.substr(comma + 1), &hint.y)) {
+        *reason = "expected \"Hint: N X,Y\" with a move number from 1";
+        return false;
+      }
+      if (m_sawBoard && !HintOnBoard(hint, reason)) return false;
+      m_record.hints.push_back(hint);
     } else if (key == "Opening") {
       if (!ParseWholeNumber(value, &m_record.openingStones) || m_record.openingStones < 0) {
         *reason = "the opening's stone count is not a whole number from 0";
@@ -109,6 +131,12 @@ class RecordReader {
     }
     // Other keys are left for later versions of the format and skipped.
     return true;
+  }
+
+  bool HintOnBoard(const RecordHint& hint, std::string* reason) const {
+    if (hint.x >= 0 && hint.y >= 0 && hint.x < m_record.width && hint.y < m_record.height) return true;
+    *reason = "the hint for move " + std::to_string(hint.move) + " is off the board";
+    return false;
   }
 
   bool Moves(std::string_view line, std::string* reason) {
@@ -229,9 +257,15 @@ std::string WriteGameRecord(const GameRecord& record) {
   if (record.game >= 0) text += "Game: " + std::to_string(record.game) + "\n";
   text += "Date: " + OneLine(record.date) + "\n";
   text += "Board: " + std::to_string(record.width) + " x " + std::to_string(record.height) + "\n";
+  // Five or more, the rule of every record written before the rules came, goes without
+  // a line, so those records and these read alike.
+  if (record.rule != RuleKind::Freestyle) text += std::string("Rule: ") + RuleName(record.rule) + "\n";
   text += "X: " + OneLine(record.x.name) + "\nX kind: " + OneLine(record.x.kind) + "\n";
   text += "O: " + OneLine(record.o.name) + "\nO kind: " + OneLine(record.o.kind) + "\n";
-  text += "Opening: " + std::to_string(record.openingStones) + "\nMoves:\n";
+  text += "Opening: " + std::to_string(record.openingStones) + "\n";
+  for (const RecordHint& hint : record.hints)
+    text += "Hint: " + std::to_string(hint.move) + " " + std::to_string(hint.x) + "," + std::to_string(hint.y) + "\n";
+  text += "Moves:\n";
   bool isX = record.xFirst;
   for (std::size_t i = 0; i < record.moves.size(); ++i, isX = !isX) {
     const RecordMove& m = record.moves[i];

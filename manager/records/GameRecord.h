@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/RuleKind.h"
+
 struct RecordPlayer {
   std::string name;  // UTF-8, one line
   std::string kind;  // "person", "computer", "ai:PATH", "engine:PATH", "network", ...
@@ -21,6 +23,15 @@ struct RecordMove {
   bool operator==(const RecordMove&) const = default;
 };
 
+// A hint the player to move was shown: before stone `move` (its number, from 1), the
+// square x,y.
+struct RecordHint {
+  int move = 1;
+  int x = 0;
+  int y = 0;
+  bool operator==(const RecordHint&) const = default;
+};
+
 enum class RecordResult { Unfinished, XWins, OWins, Draw };
 
 struct GameRecord {
@@ -28,10 +39,12 @@ struct GameRecord {
   std::string date;       // "2026-12-15 09:07:45 UTC"
   int width = 20;
   int height = 20;
+  RuleKind rule = RuleKind::Freestyle;  // "Rule:"; a record without one is freestyle
   RecordPlayer x;         // the side that plays first
   RecordPlayer o;
   bool xFirst = true;     // false: the first stone is O's
   int openingStones = 0;  // the first moves were placed from an opening, not played
+  std::vector<RecordHint> hints;  // in the order they were taken
   std::vector<RecordMove> moves;
   RecordResult result = RecordResult::Unfinished;
   std::string reason;     // "five", "draw", "time", ...; empty while unfinished

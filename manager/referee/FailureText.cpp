@@ -27,6 +27,9 @@ std::string FailureInEnglish(const SeatFailure& failure) {
     case SeatFault::EngineError:
       // The engine's own sentence is the whole story.
       return failure.engineText.empty() ? failure.detail : failure.engineText;
+    case SeatFault::OtherRule:
+      // "INFO rule 4 answered with MESSAGE: <the engine's words>".
+      return failure.detail + ": " + failure.engineText;
     default:
       break;
   }

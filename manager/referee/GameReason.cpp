@@ -42,7 +42,8 @@ GameReason ReasonOfFault(SeatFault fault) {
     case SeatFault::Illegal: return GameReason::Illegal;
     case SeatFault::EngineError:
     case SeatFault::CannotStart:
-    case SeatFault::FileError: return GameReason::Error;
+    case SeatFault::FileError:
+    case SeatFault::OtherRule: return GameReason::Error;
   }
   return GameReason::Error;
 }

@@ -178,16 +178,12 @@ void Referee::Play(int x, int y) {
   m_events.MovePlayed(m_board.Moves().back(), ms);
 
   switch (JudgeMove(m_settings.rule, m_board, x, y, side)) {
-    case MoveVerdict::Five: {
-      FiveSquares five;
-      m_board.FindFive(side, &five);
-      EndGame(side, GameReason::Five, {}, five);
+    case MoveVerdict::Five:
+      EndGame(side, GameReason::Five, {}, WinningFive(m_settings.rule, m_board, x, y, side));
       return;
-    }
-    case MoveVerdict::Foul: {
-      EndGame(Other(side), GameReason::Foul);
+    case MoveVerdict::Foul:
+      EndGame(Other(side), GameReason::Foul, {}, {}, RenjuFoulOfStone(m_board, x, y));
       return;
-    }
     case MoveVerdict::None:
       break;
   }
@@ -228,13 +224,13 @@ void Referee::Play(int x, int y) {
 }
 
 void Referee::EndGame(int winnerSide, GameReason reason, std::optional<SeatFailure> failure,
-                      std::optional<FiveSquares> five) {
+                      std::optional<FiveSquares> five, RenjuFoul foul) {
   m_watchdog.stop();
   m_thinking = nullptr;
   m_ended = true;
   // Only the clock of the side to move runs; no clock runs while the game stands ended.
   Record(m_toMove).clock.Stop();
-  m_result = GameResult{winnerSide, reason, std::move(failure), five};
+  m_result = GameResult{winnerSide, reason, std::move(failure), five, foul};
   if (winnerSide == 0)
     ++m_draws;
   else

@@ -45,6 +45,8 @@ struct GameResult {
   std::optional<SeatFailure> failure;
   // The winning line (a five), for the board's frame.
   std::optional<FiveSquares> five;
+  // Reason Foul: what the last stone on the board (the loser's) made.
+  RenjuFoul foul = RenjuFoul::None;
 };
 
 // One seat's side of the series: its score and its clock.
@@ -144,7 +146,7 @@ class Referee : private ISeatEvents {
 
   void Play(int x, int y);
   void EndGame(int winnerSide, GameReason reason, std::optional<SeatFailure> failure = {},
-               std::optional<FiveSquares> five = {});
+               std::optional<FiveSquares> five = {}, RenjuFoul foul = RenjuFoul::None);
   void CountMoves();
   void ZeroAverages();
   void CancelThinking();

@@ -172,6 +172,16 @@ bool OnBoard(const CBoard& board, int x, int y) {
 
 }  // namespace
 
+const char* RenjuFoulName(RenjuFoul foul) {
+  switch (foul) {
+    case RenjuFoul::None: break;
+    case RenjuFoul::Overline: return "overline";
+    case RenjuFoul::DoubleFour: return "double four";
+    case RenjuFoul::DoubleThree: return "double three";
+  }
+  return "";
+}
+
 RenjuFoul RenjuFoulOfStone(const CBoard& board, int x, int y) {
   if (!OnBoard(board, x, y) || board.GetCell(x, y) == CELL_EMPTY) return RenjuFoul::None;
   LineGrid grid(board);

@@ -24,6 +24,9 @@ enum class RenjuFoul { None, Overline, DoubleFour, DoubleThree };
 
 inline constexpr int kThreeDepth = 6;
 
+// "overline", "double four", "double three" ("" for None): the runner's words.
+const char* RenjuFoulName(RenjuFoul foul);
+
 // The stone at (x, y), already on the board, judged as a move of its side: None when
 // it makes exactly five (a win, whatever else it makes) or nothing forbidden.
 RenjuFoul RenjuFoulOfStone(const CBoard& board, int x, int y);

@@ -135,3 +135,7 @@ int FixedBoardSize(SeatKind kind) {
   if (!RunsProgram(kind) || AIBoardSizeChosen(SeatInterface(kind))) return 0;
   return AIBoardSize(SeatInterface(kind));
 }
+
+bool PlaysOnlyFreestyle(SeatKind kind) {
+  return kind == SeatKind::Computer || kind == SeatKind::Ai || kind == SeatKind::Brain;
+}

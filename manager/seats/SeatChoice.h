@@ -67,3 +67,8 @@ std::string SeatProgramProblem(const SeatChoice& seat);
 
 // The board the kind's exchange files fix (ai 20, brain 19), 0 when the size is free.
 int FixedBoardSize(SeatKind kind);
+
+// The kinds told no rule, which play five or more in a row whatever the game's rule: the
+// built-in computer and the programs of the exchange files. Under another rule they
+// would lose by foul or miss their wins, so both front ends refuse them there.
+bool PlaysOnlyFreestyle(SeatKind kind);

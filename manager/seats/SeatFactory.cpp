@@ -19,6 +19,8 @@ std::unique_ptr<CPlayer> MakeSeat(const SeatChoice& choice, const SeatSetup& set
       EngineOptions options;
       options.stderrLogPath = setup.engineLog;
       options.gameType = setup.gameType;
+      options.rule = RuleInfoCode(setup.rule);
+      options.allowRuleMismatch = setup.allowRuleMismatch;
       options.takeAboutName = setup.takeAboutName;
       auto seat = std::make_unique<EngineSeat>(QFile::decodeName(QByteArray::fromStdString(SeatProgramFullPath(choice))),
                                                setup.name, options);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/CPlayer.h"
+#include "rules/RuleKind.h"
 #include "seats/SeatChoice.h"
 
 #include <memory>
@@ -19,6 +20,10 @@ struct SeatSetup {
   std::string engineLog;
   // INFO game_type: 0 against a person or a network peer, 1 against a program.
   int gameType = 1;
+  // The game's rule, which an engine is told (INFO rule); an engine that plays by a rule
+  // of its own is refused unless the mismatch is allowed (see EngineOptions).
+  RuleKind rule = RuleKind::Freestyle;
+  bool allowRuleMismatch = false;
   // The engine seat takes the name of its ABOUT answer.
   bool takeAboutName = false;
   // The engine is started at once, so that its ABOUT name comes early.

@@ -190,6 +190,10 @@
         <source>Pokračovat odsud nelze ve hře po síti</source>
         <translation>A network game cannot continue from here</translation>
     </message>
+    <message>
+        <source>Pravidla: </source>
+        <translation>Rule: </translation>
+    </message>
 </context>
 <context>
     <name>CIPAddressDlg</name>
@@ -259,6 +263,14 @@
     <message>
         <source>Čísla tahů</source>
         <translation>Move numbers</translation>
+    </message>
+    <message>
+        <source>Nápověda tahu</source>
+        <translation>Move hint</translation>
+    </message>
+    <message>
+        <source>Analýza</source>
+        <translation>Analysis</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -406,6 +418,26 @@
         <source>Neplatna velikost hraciho pole</source>
         <translation>Invalid board size</translation>
     </message>
+    <message>
+        <source>Pravidla:</source>
+        <translation>Rules:</translation>
+    </message>
+    <message>
+        <source>Freestyle (pět a více)</source>
+        <translation>Freestyle (five or more)</translation>
+    </message>
+    <message>
+        <source>Standard (přesně pět)</source>
+        <translation>Standard (exactly five)</translation>
+    </message>
+    <message>
+        <source>Renju</source>
+        <translation>Renju</translation>
+    </message>
+    <message>
+        <source>Pocitac a AI se soubory hraji jen pet a vice v rade,s pravidly standard a renju muze hrat jen clovek nebo engine</source>
+        <translation>The computer and file-interface AIs play only five or more in a row; under standard and renju only a person or an engine can play</translation>
+    </message>
 </context>
 <context>
     <name>GameChooser</name>
@@ -531,6 +563,34 @@
     <message>
         <source>Konec série. Stav série: </source>
         <translation>End of the series. Score: </translation>
+    </message>
+    <message>
+        <source>engine nehraje pravidla této hry</source>
+        <translation>the engine does not play this game's rule</translation>
+    </message>
+    <message>
+        <source>šest a více v řadě</source>
+        <translation>six or more in a row</translation>
+    </message>
+    <message>
+        <source>dvojitá čtyřka</source>
+        <translation>double four</translation>
+    </message>
+    <message>
+        <source>dvojitá trojka</source>
+        <translation>double three</translation>
+    </message>
+    <message>
+        <source>zakázaný tah</source>
+        <translation>forbidden move</translation>
+    </message>
+    <message>
+        <source>Hráč %1 (%2) prohrál zakázaným tahem %3: %4</source>
+        <translation>Player %1 (%2) lost by a forbidden move at %3: %4</translation>
+    </message>
+    <message>
+        <source>Zakázaný tah %1: %2</source>
+        <translation>Forbidden move %1: %2</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,13 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "platform/ChildProcess.h"
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  // As the programs do once their loop is over: what the last tests ended is reaped.
+  FinishEndedPrograms();
+  return status;
 }

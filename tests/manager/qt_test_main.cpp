@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/ChildProcess.h"
+
 namespace {
 // Every test starts with no values kept by an earlier one.
 class FreshSettings : public ::testing::EmptyTestEventListener {
@@ -27,5 +29,8 @@ int main(int argc, char** argv) {
   }
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  // As the manager does once its loop is over: what the last tests ended is reaped.
+  FinishEndedPrograms();
+  return status;
 }

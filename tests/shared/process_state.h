@@ -3,10 +3,10 @@
 // left), so a test that ends a process asks the same whoever reaps it.
 #pragma once
 
-#include <chrono>
+#include <QTest>
+
 #include <fstream>
 #include <string>
-#include <thread>
 
 // True when process pid is gone from /proc or is a zombie.
 inline bool ProcessGoneOrZombie(long pid) {
@@ -19,12 +19,17 @@ inline bool ProcessGoneOrZombie(long pid) {
   return paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] == 'Z';
 }
 
-// True when process pid has ended. A process sent SIGKILL ends once the system
-// schedules it: this waits for that (up to 10 s, without running an event loop).
+// True when process pid has been reaped: gone from /proc, not even a zombie. A
+// program's leader is reaped only by the code that started it, from its event loop; so
+// while that loop has not run, an ended leader is still there.
+inline bool ProcessReaped(long pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  return !stat;
+}
+
+// True when process pid has ended. A program is ended and its orphans swept from the
+// event loop of the code that started it: this runs that loop while it waits for the
+// end, up to 30 s (the system schedules a process sent SIGKILL when it can).
 inline bool ProcessEnded(long pid) {
-  for (int tries = 0; tries < 1000; ++tries) {
-    if (ProcessGoneOrZombie(pid)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
+  return QTest::qWaitFor([pid] { return ProcessGoneOrZombie(pid); }, 30000);
 }

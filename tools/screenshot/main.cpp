@@ -1,14 +1,17 @@
 // Makes the README's screenshot: starts the main window on the offscreen platform in a
 // scratch folder (settings included), larger than its smallest size, turns the move
-// numbers on, starts through the New game dialog a game of the engine pbrain-mirdo
-// (copied into the scratch folder's engines/) against a person, clicks a few squares
-// while the engine answers, and saves the window as a PNG.
+// numbers on, opens the analysis panel with pbrain-mirdo as its engine, starts through
+// the New game dialog a game of the engine pbrain-mirdo (both copied from the one program
+// into the scratch folder's engines/) against a person, clicks the built-in computer's
+// answers while the engine plays, waits for the analysis of the position, shows its
+// line on the board and saves the window as a PNG.
 //   tolvarine_screenshot [output.png]      (default docs/screenshot.png)
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +29,9 @@
 #include "game/CGameView.h"
 #include "game/CMainFrame.h"
 #include "platform/MessageBox.h"
+#include "study/AnalysisDock.h"
+#include "study/AnalysisPanel.h"
+#include "study/MoveHint.h"
 
 namespace {
 // Answers the New game dialog the way a person would: "AI" (the engine listed first)
@@ -57,15 +63,11 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
   QApplication::sendEvent(target, &event);
 }
 
-// A left click on the first still empty square of `wanted`.
-void ClickFirstEmpty(CBoardWnd& board, std::initializer_list<QPoint> wanted) {
-  for (QPoint square : wanted) {
-    if (board.Board().GetCell(square.x(), square.y()) != CELL_EMPTY) continue;
-    const QPoint at = SquareCentre(board, square.x(), square.y());
-    SendMouse(&board, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    SendMouse(&board, QEvent::MouseButtonRelease, at, Qt::LeftButton);
-    return;
-  }
+// A left click on square (x, y).
+void Click(CBoardWnd& board, const Square& square) {
+  const QPoint at = SquareCentre(board, square.x, square.y);
+  SendMouse(&board, QEvent::MouseButtonPress, at, Qt::LeftButton);
+  SendMouse(&board, QEvent::MouseButtonRelease, at, Qt::LeftButton);
 }
 }  // namespace
 
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("settings")));
   QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, scratch.filePath(QStringLiteral("system")));
 
+  // The engines play and analyse the same way every time.
+  qputenv("MIRDO_SEED", "7");
   // The engine in the play folder's engines/, chosen in the remembered AI settings with
   // a 1 s move so that the picture is quick to make.
   QDir().mkpath(QStringLiteral("engines"));
@@ -94,6 +98,10 @@ int main(int argc, char** argv) {
     settings.setValue(QStringLiteral("AISettings/interface"), AI_INTERFACE_ENGINE);
     settings.setValue(QStringLiteral("AISettings/limit"), true);
     settings.setValue(QStringLiteral("AISettings/seconds"), 1);
+    // The analysis panel open, pbrain-mirdo analysing each position for 2 s.
+    settings.setValue(QStringLiteral("View/analysis"), true);
+    settings.setValue(QStringLiteral("Analysis/engine"), QByteArray("pbrain-mirdo"));
+    settings.setValue(QStringLiteral("Analysis/seconds"), 2);
   }
 
   // Nobody is there to answer a box: say what it asked and take its first answer.
@@ -103,23 +111,32 @@ int main(int argc, char** argv) {
   });
 
   CMainFrame frame;
-  frame.resize(900, 720);
+  frame.resize(1250, 760);
   frame.show();
   frame.Action(CMainFrame::ID_VIEW_MOVE_NUMBERS)->trigger();
   QTimer::singleShot(0, &frame, [&frame] { ChooseEngineAgainstPerson(frame); });
   frame.Action(CMainFrame::ID_GAME_NEW)->trigger();
 
   CBoardWnd& board = frame.GameView()->BoardWnd();
-  // Three answers of the person: seven stones, and the game still runs.
-  const std::initializer_list<QPoint> clicks[] = {{{10, 10}, {9, 11}, {8, 8}},
-                                                  {{9, 11}, {9, 8}, {8, 10}, {11, 11}},
-                                                  {{9, 8}, {9, 11}, {8, 8}, {12, 12}}};
-  for (const auto& wanted : clicks) {
-    // The engine (X) moves first and answers every click.
+  // Five answers of the person, each the built-in computer's choice: eleven stones, and
+  // the game still runs.
+  for (int answer = 0; answer < 5 && frame.GameView()->Flow().IsRunning(); ++answer) {
+    // The engine (X) moves first and answers every click; the click is played from the
+    // event loop.
     WaitFor([&board] { return board.Board().StoneCount() % 2 == 1; });
-    ClickFirstEmpty(board, wanted);
+    const int stones = board.Board().StoneCount();
+    Click(board, ComputerMove(board.Board(), SIDE_O));
+    WaitFor([&board, stones] { return board.Board().StoneCount() > stones; });
   }
   WaitFor([&board] { return board.Board().StoneCount() % 2 == 1; });
+  // The analysis of the position on the board, and its line on the board.
+  AnalysisPanel& panel = frame.Analysis()->Panel();
+  WaitFor([&] {
+    return frame.Analysis()->Position().moves.size() == std::size_t(board.Board().StoneCount()) &&
+           panel.StateText() == QStringLiteral("Hotovo");
+  });
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(panel.LineLabel(), &enter);
   SendMouse(&board, QEvent::MouseMove, SquareCentre(board, 13, 8), Qt::NoButton);
   QApplication::processEvents();
 

@@ -373,8 +373,11 @@ TEST_F(AISeat, CancelTurnEndsTheProgramAndNoEventFollows) {
   ASSERT_TRUE(WaitUntil([] { return QFile::exists("pids.txt"); }));
   seat.CancelTurn();
   const Pids pids = ReadPids();
-  EXPECT_TRUE(ProcessEnded(pids.program));
-  EXPECT_TRUE(ProcessEnded(pids.child));
+  // Nothing waited for the program: it is reaped only from the event loop, which has
+  // not run since.
+  EXPECT_FALSE(ProcessReaped(pids.program));
+  // From the event loop the program and the child that left its group are reaped.
+  EXPECT_TRUE(WaitUntil([&] { return ProcessReaped(pids.program) && ProcessReaped(pids.child); }));
   // Past the time limit: the deadline was stopped with the turn.
   QTest::qWait(1000);
   EXPECT_EQ(result.events, 0);

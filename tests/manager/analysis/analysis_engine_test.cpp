@@ -125,7 +125,7 @@ TEST_F(AnalysisEngineTest, FailuresAreKeptAsTheReason) {
   };
   const Case cases[] = {
       {"fault=crash", "signal 11"},
-      {"fault=error", "refused: \"ERROR cannot think\""},
+      {"fault=error", "cannot think"},
       {"fault=offboard", "off the board"},
       {"fault=endless", "longer than 64 KiB"},
   };

@@ -51,3 +51,18 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
   return true;
 }
 
+bool WaitWhileProgressing(const std::function<bool()>& done, const std::function<long()>& progress,
+                          int stallMs) {
+  long seen = progress();
+  QDeadlineTimer stall(stallMs);
+  while (!done()) {
+    if (progress() != seen) {
+      seen = progress();
+      stall.setRemainingTime(stallMs);
+    } else if (stall.hasExpired()) {
+      return false;
+    }
+    QTest::qWait(5);
+  }
+  return true;
+}

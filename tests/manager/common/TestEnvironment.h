@@ -49,4 +49,8 @@ std::string ReadFile(const std::filesystem::path& path);
 
 // Runs the event loop until done() holds or timeoutMs have passed; true when it holds.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 60000);
+// Runs the event loop until done() holds, however long that takes while progress()
+// keeps changing (moves keep coming); false when it stood still for stallMs.
+bool WaitWhileProgressing(const std::function<bool()>& done, const std::function<long()>& progress,
+                          int stallMs = 60000);
 

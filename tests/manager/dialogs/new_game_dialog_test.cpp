@@ -269,4 +269,59 @@ TEST_F(NewGameDialog, WithoutAnAIFolderTheListsAreEmptyAndAnAISeatKeepsItsName) 
   EXPECT_EQ(dlg->m_nKind1, 2);
   EXPECT_EQ(dlg->m_strName1, QStringLiteral("Hráč1"));
 }
+// "Pravidla": picking standard or renju opens the size fields at 15 x 15 (any size
+// from 5 to 32 is taken), the seats that play only five or more are refused under them,
+// and the rule is kept for the next opening.
+TEST_F(NewGameDialog, TheRuleOpensTheSizeAndRefusesSeatsOfFiveOrMore) {
+  Open();
+  auto* rule = Ctl<QComboBox>(D::IDC_RULE);
+  EXPECT_EQ(Entries(D::IDC_RULE),
+            (QStringList{"Freestyle (pět a více)", "Standard (přesně pět)", "Renju"}));
+  EXPECT_EQ(rule->currentIndex(), 0);
+  EXPECT_FALSE(Enabled(D::IDC_WIDTH));
+  rule->setFocus();
+  QTest::keyClick(rule, Qt::Key_Down);
+  QTest::keyClick(rule, Qt::Key_Down);
+  EXPECT_EQ(rule->currentIndex(), 2);
+  for (int size : {D::IDC_WIDTH, D::IDC_HEIGHT}) {
+    EXPECT_EQ(Text(size), "15");
+    EXPECT_TRUE(Enabled(size));
+  }
+  // The computer plays five or more whatever the rule.
+  ClickId(dlg.get(), D::IDC_KIND2_COMPUTER);
+  ClickId(dlg.get(), IDOK);
+  EXPECT_TRUE(dlg->isVisible());
+  ASSERT_EQ(messages.asked.size(), 1u);
+  EXPECT_EQ(messages.asked[0].text,
+            "Pocitac a AI se soubory hraji jen pet a vice v rade,s pravidly standard a renju muze "
+            "hrat jen clovek nebo engine");
+  // A size beyond the engines' range is refused as for an engine.
+  messages.asked.clear();
+  ClickId(dlg.get(), D::IDC_KIND2_HUMAN);
+  Ctl<QLineEdit>(D::IDC_WIDTH)->setText("33");
+  ClickId(dlg.get(), IDOK);
+  ASSERT_EQ(messages.asked.size(), 1u);
+  EXPECT_EQ(messages.asked[0].text, "Neplatna velikost hraciho pole");
+  Ctl<QLineEdit>(D::IDC_WIDTH)->setText("9");
+  ClickId(dlg.get(), IDOK);
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_EQ(dlg->m_nRule, 2);
+  EXPECT_EQ(dlg->m_nWidth, 9);
+  EXPECT_EQ(dlg->m_nHeight, 15);
+
+  // Kept: the next dialog opens with renju on its board.
+  CNewGameDlg again;
+  again.show();
+  EXPECT_EQ(FindControl<QComboBox>(&again, D::IDC_RULE)->currentIndex(), 2);
+  EXPECT_EQ(FindControl<QLineEdit>(&again, D::IDC_WIDTH)->text(), "15");
+  EXPECT_TRUE(FindControl<QLineEdit>(&again, D::IDC_WIDTH)->isEnabled());
+  // Back to five or more: the interface's board again, the size closed.
+  auto* keptRule = FindControl<QComboBox>(&again, D::IDC_RULE);
+  keptRule->setFocus();
+  QTest::keyClick(keptRule, Qt::Key_Home);
+  EXPECT_EQ(keptRule->currentIndex(), 0);
+  EXPECT_EQ(FindControl<QLineEdit>(&again, D::IDC_WIDTH)->text(), "20");
+  EXPECT_FALSE(FindControl<QLineEdit>(&again, D::IDC_WIDTH)->isEnabled());
+}
+
 }  // namespace

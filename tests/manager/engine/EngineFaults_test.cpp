@@ -62,8 +62,8 @@ TEST_F(EngineFaults, EachFaultEndsTheSeatWithItsReasonAndNoProcessLeft) {
     EXPECT_EQ(static_cast<int>(game.failure->fault), static_cast<int>(c.fault));
     const std::string words = FailureInEnglish(*game.failure);
     EXPECT_NE(words.find(c.detail), std::string::npos) << words;
-    // The failed engine is gone at once, with anything it started; the sound one runs.
-    EXPECT_EQ(ChildrenOfThisProcess().size(), 1u);
+    // The failed engine goes, with anything it started; the sound one runs.
+    EXPECT_TRUE(QTest::qWaitFor([] { return ChildrenOfThisProcess().size() == 1; }, 30000));
     for (long pid : Logged(name, "pid")) EXPECT_TRUE(ProcessEnded(pid));
     for (long pid : Logged(name, "orphan")) EXPECT_TRUE(ProcessEnded(pid));
   }
@@ -116,6 +116,27 @@ TEST_F(EngineFaults, AnEngineThatIgnoresEndOrLeavesAChildIsEndedWithTheSeries) {
     for (long pid : Logged(name, "orphan")) EXPECT_TRUE(ProcessEnded(pid));
     EXPECT_EQ(Received(name).back(), "END");
   }
+}
+
+// Ending an engine never waits for it: the seat goes at once, and its engine (one that
+// ignores END, with a child in a session of its own) is reaped from the event loop.
+TEST_F(EngineFaults, ASeatGoesAtOnceAndItsEngineIsReapedFromTheEventLoop) {
+  auto engine = MakeSeat("stubborn", "ignoreend=1 orphan=1");
+  auto sound = MakeSeat("sound");
+  {
+    SeatGame game(*engine, *sound, 20, 20, kGameLimits);
+    ASSERT_TRUE(game.Play());
+  }
+  const std::vector<long> pids = Logged("stubborn", "pid");
+  ASSERT_EQ(pids.size(), 1u);
+  engine->EndSeries();
+  engine.reset();
+  // The event loop has not run since: a wait would have reaped the engine.
+  EXPECT_FALSE(ProcessReaped(pids[0]));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessReaped(pids[0]); }, 30000));
+  for (long pid : Logged("stubborn", "orphan"))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessReaped(pid); }, 30000));
+  sound->EndSeries();
 }
 
 TEST_F(EngineFaults, AFailureBetweenTurnsIsReportedAtTheNextTurn) {

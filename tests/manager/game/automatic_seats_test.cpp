@@ -53,6 +53,15 @@ class NoFivePattern {
   int m_next = 0;
 };
 
+// How far apart the stack may be at two turns: a frame or so, where a call per move would
+// grow it by hundreds of kilobytes over a series. Frames under the address sanitizer are
+// several times larger.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uintptr_t kFrameSlack = 16384;
+#else
+constexpr std::uintptr_t kFrameSlack = 4096;
+#endif
+
 NewGameSettings Settings(int startsRule, int width = 20, int height = 20) {
   NewGameSettings s;
   s.startsRule = startsRule;
@@ -83,12 +92,9 @@ TEST_F(AutomaticSeatsTest, ComputerAgainstComputerPlaysAWholeSeriesOnAFlatStack)
   ASSERT_TRUE(view.StartSeries(std::move(first), std::move(second), Settings(STARTS_LOSER)));
   // The call only starts the first turn; the moves come from the event loop.
   EXPECT_TRUE(view.BoardWnd().Board().IsEmpty());
-  // That first turn was started from this test's own stack, which lies elsewhere than
-  // the event loop's (far apart under the sanitizers): the chain is measured from the
-  // turns after it.
-  x->lowestStack = o->lowestStack = UINTPTR_MAX;
-  x->highestStack = o->highestStack = 0;
-  ASSERT_TRUE(WaitForSeriesEnd(view));
+  // However slow the machine, the series goes on while moves keep coming.
+  ASSERT_TRUE(WaitWhileProgressing([&] { return !view.Flow().IsRunning(); },
+                                   [&] { return x->moves + o->moves; }));
 
   EXPECT_EQ(questions, kGames);
   EXPECT_FALSE(view.Flow().IsRunning());
@@ -99,7 +105,7 @@ TEST_F(AutomaticSeatsTest, ComputerAgainstComputerPlaysAWholeSeriesOnAFlatStack)
   EXPECT_GT(x->moves + o->moves, kGames * 9);
   // Every move was asked for from the same depth of the stack, give or take a frame.
   EXPECT_LT(std::max(x->highestStack, o->highestStack) - std::min(x->lowestStack, o->lowestStack),
-            4096u);
+            kFrameSlack);
   // The last game's moves are in the list, in the order of play.
   ASSERT_GT(view.MoveList().count(), 0);
   EXPECT_EQ(view.MoveList().item(0)->text().left(4).toStdString(), "  1.");
@@ -127,7 +133,7 @@ TEST_F(AutomaticSeatsTest, FullBoardRestartsInAChainDoNotGrowTheStack) {
   EXPECT_EQ(a->seriesEnds, 1);
   EXPECT_EQ(b->seriesEnds, 1);
   EXPECT_LT(std::max(a->highestStack, b->highestStack) - std::min(a->lowestStack, b->lowestStack),
-            4096u);
+            kFrameSlack);
   EXPECT_EQ(PanelTextAt(view, 450, 195), "0 : 0");
   // Each restart began the list anew: it holds the last board's lines.
   EXPECT_EQ(view.MoveList().count(), 20 * 20);

@@ -47,6 +47,17 @@ TEST(CommandLine, GoodAndBadLines) {
       {{"a.txt", "b.txt"}, "unknown argument 'b.txt'"},
       {{"partie.txt", "--seat1", "person", "--seat2", "person"}, "opens without --seat1"},
       {{"--seat1", "person", "--seat2", "person", "partie.txt"}, "unknown argument 'partie.txt'"},
+      {{"--seat1", "person", "--seat2", "engine:e", "--rule", "renju"}, ""},
+      {{"--seat1", "person", "--seat2", "engine:e", "--rule=standard", "--board", "19"}, ""},
+      {{"--seat1", "person", "--seat2", "person", "--rule", "gomoku"},
+       "--rule 'gomoku': freestyle, standard or renju"},
+      {{"--rule", "renju"}, "both --seat1 and --seat2"},
+      {{"--seat1", "computer", "--seat2", "person", "--rule", "renju"},
+       "--seat1 computer plays only five or more in a row, not --rule renju "
+       "(--allow-rule-mismatch lets it play anyway)"},
+      {{"--seat1", "person", "--seat2", "ai:mirdo", "--rule", "standard"}, "--seat2 ai:mirdo plays only five"},
+      {{"--seat1", "person", "--seat2", "ai:mirdo", "--rule", "standard", "--allow-rule-mismatch"}, ""},
+      {{"--seat1", "person", "--seat2", "person", "--allow-rule-mismatch=1"}, "unknown argument"},
   };
   for (const LineCase& c : cases) {
     std::string line;
@@ -106,6 +117,29 @@ TEST(CommandLine, SeatsAndValuesOfAGoodLine) {
   const CommandLine limited =
       ParseCommandLine({"--seat1", "engine:/e", "--seat2", "computer", "--time-limit", "2"}).line;
   EXPECT_EQ(SettingsFor(limited).TimeLimit(), 2);
+}
+
+// The rule reaches the series, standard and renju on 15 x 15 unless the line gives a
+// board or a file program is let play (on its own board).
+TEST(CommandLine, TheRuleAndItsBoard) {
+  const NewGameSettings plain = SettingsFor(ParseCommandLine({"--seat1", "person", "--seat2", "person"}).line);
+  EXPECT_EQ(plain.rule, RuleKind::Freestyle);
+  EXPECT_EQ(plain.width, 20);
+  const NewGameSettings renju =
+      SettingsFor(ParseCommandLine({"--seat1", "person", "--seat2", "engine:e", "--rule", "renju"}).line);
+  EXPECT_EQ(renju.rule, RuleKind::Renju);
+  EXPECT_FALSE(renju.allowRuleMismatch);
+  EXPECT_EQ(renju.width, 15);
+  EXPECT_EQ(renju.height, 15);
+  const NewGameSettings sized = SettingsFor(
+      ParseCommandLine({"--seat1", "person", "--seat2", "person", "--rule", "standard", "--board", "9"}).line);
+  EXPECT_EQ(sized.rule, RuleKind::Standard);
+  EXPECT_EQ(sized.width, 9);
+  const NewGameSettings mismatch = SettingsFor(ParseCommandLine({"--seat1", "brain:b", "--seat2", "person",
+                                                                 "--rule", "renju", "--allow-rule-mismatch"})
+                                                   .line);
+  EXPECT_TRUE(mismatch.allowRuleMismatch);
+  EXPECT_EQ(mismatch.width, 19);  // pole.dat holds 19 x 19
 }
 
 TEST(CommandLine, ProgramsMustBeExecutableRegularFiles) {

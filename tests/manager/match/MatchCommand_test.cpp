@@ -1,5 +1,6 @@
 // The real tolvarine-match: its help, the exit status 2 of a bad command line or a
-// player that cannot start (engines that cannot take a game included), real matches of
+// player that cannot start (engines that cannot take a game or its rule included; one of
+// five or more let play another rule), real matches of
 // the computer against mirdo as an engine and as a file-interface program, Ctrl+C
 // (exit 130 with the summary of the finished games), shards merged by the command into
 // the one-run summary (or partly, listing the games missing), exit status 1 for an
@@ -101,6 +102,9 @@ bool NoProcessLeft() {
   return QTest::qWaitFor([] { return ChildrenOfThisProcess().empty(); }, 30000);
 }
 
+// An engine that cannot take a game, or under another rule refuses it (ERROR) or plays
+// on by its own (pbrain-mirdo's MESSAGE), is reported before any game, exit status 2.
+// Player 1, the scripted engine, takes every board and rule.
 TEST(MatchCommand, AnEngineThatCannotTakeAGameIsExitStatus2BeforeAnyGame) {
   BecomeChildSubreaper();
   QTemporaryDir dir;
@@ -109,6 +113,12 @@ TEST(MatchCommand, AnEngineThatCannotTakeAGameIsExitStatus2BeforeAnyGame) {
   text.write("not a program\n");
   text.close();
   text.setPermissions(text.permissions() | QFileDevice::ExeOwner);
+  const QString fiveOrMore = dir.filePath("fivemore");
+  ASSERT_TRUE(QFile::copy(SCRIPTED_ENGINE_PATH, fiveOrMore));
+  QFile script(fiveOrMore + ".script");
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write("rules=0/1\n");
+  script.close();
   const QString pbrain = PBRAIN_MIRDO_PATH;
   struct Case {
     QString program;
@@ -124,10 +134,14 @@ TEST(MatchCommand, AnEngineThatCannotTakeAGameIsExitStatus2BeforeAnyGame) {
       {QStandardPaths::findExecutable("tail"), {"--turn-ms", "1"}, "no answer within 5001 ms"},
       {pbrain, {"--board", "15"},
        "START answered with ERROR: mirdo plays only on a 20 x 20 board"},
+      {fiveOrMore, {"--rule", "renju"}, "INFO rule 4 answered with ERROR: rule 4 is not played here"},
+      {pbrain, {"--rule", "renju", "--board", "20"},
+       "INFO rule 4 answered with MESSAGE \"mirdo plays five or more in a row (rule 0) and plays on "
+       "by that rule\": it plays by a rule of its own (--allow-rule-mismatch lets it play anyway)"},
   };
   for (const Case& c : cases) {
-    const Ran ran = RunCommand(QStringList{"--player1", "computer", "--player2",
-                                           "engine:" + c.program} + c.options);
+    const Ran ran = RunCommand(QStringList{"--player1", "engine:" + QString(SCRIPTED_ENGINE_PATH),
+                                           "--player2", "engine:" + c.program} + c.options);
     EXPECT_EQ(ran.status, 2) << c.program.toStdString();
     EXPECT_TRUE(ran.err.startsWith("tolvarine-match: player 2 (engine:" + c.program + "): "))
         << ran.err.toStdString();
@@ -135,6 +149,21 @@ TEST(MatchCommand, AnEngineThatCannotTakeAGameIsExitStatus2BeforeAnyGame) {
     EXPECT_TRUE(ran.out.isEmpty());  // not a single game
     EXPECT_TRUE(NoProcessLeft()) << c.program.toStdString();
   }
+}
+
+// --allow-rule-mismatch lets pbrain-mirdo, which plays five or more, play renju; the
+// summary names the rule.
+TEST(MatchCommand, AllowRuleMismatchLetsAnEngineOfFiveOrMorePlay) {
+  BecomeChildSubreaper();
+  QTemporaryDir dir;
+  const QString json = dir.filePath("renju.json");
+  const Ran allowed = RunCommand({"--player1", "engine:" + QString(SCRIPTED_ENGINE_PATH), "--player2",
+                                  "engine:" + QString(PBRAIN_MIRDO_PATH), "--rule", "renju", "--board", "20",
+                                  "--allow-rule-mismatch", "--games", "1", "--max-moves", "4", "--json", json});
+  EXPECT_EQ(allowed.status, 0) << allowed.err.toStdString();
+  EXPECT_TRUE(allowed.out.contains("(renju, seed ")) << allowed.out.toStdString();
+  EXPECT_EQ(ReadJson(json)["rule"].toString(), "renju");
+  EXPECT_TRUE(NoProcessLeft());
 }
 
 TEST(MatchCommand, RealMatchesOfTheComputerAgainstMirdo) {

@@ -75,6 +75,34 @@ TEST(MatchCommandLine, DefaultsAndTheirConsequences) {
 }
 
 // --shard auto from the variables a Slurm job array or a Kubernetes Indexed Job sets.
+// The rule: freestyle unless given; standard and renju are played on 15 x 15 unless
+// --board says otherwise; --allow-rule-mismatch lets the computer and the file programs
+// play another rule (on their own boards).
+TEST(MatchCommandLine, TheRuleAndItsBoard) {
+  CommandLine line;
+  std::string error;
+  ASSERT_TRUE(ParseCommandLine(Args({"--player1", "engine:/e", "--player2", "engine:/f"}), &line, &error));
+  EXPECT_EQ(line.match.rule, RuleKind::Freestyle);
+  EXPECT_FALSE(line.match.allowRuleMismatch);
+  for (const char* rule : {"standard", "renju"}) {
+    ASSERT_TRUE(ParseCommandLine(Args({"--player1", "engine:/e", "--player2", "engine:/f", "--rule", rule}),
+                                 &line, &error))
+        << error;
+    EXPECT_STREQ(RuleName(line.match.rule), rule);
+    EXPECT_EQ(line.match.boardSize, 15);
+  }
+  ASSERT_TRUE(ParseCommandLine(Args({"--player1", "engine:/e", "--player2", "engine:/f", "--board", "19",
+                                     "--rule", "renju"}),
+                               &line, &error));
+  EXPECT_EQ(line.match.boardSize, 19);
+  ASSERT_TRUE(ParseCommandLine(Args({"--player1", "ai:/a", "--player2", "computer", "--rule", "renju",
+                                     "--allow-rule-mismatch"}),
+                               &line, &error))
+      << error;
+  EXPECT_TRUE(line.match.allowRuleMismatch);
+  EXPECT_EQ(line.match.boardSize, 20);  // the ai interface's board
+}
+
 TEST(MatchCommandLine, ShardFromTheSchedulersEnvironment) {
   using Env = std::map<std::string, std::string>;
   const struct {
@@ -159,6 +187,16 @@ TEST(MatchCommandLine, RefusesWithAReason) {
       {Args({"--player1", "ai:a", "--player2", "brain:b"}), "cannot meet"},
       {Args({"--player1", "ai:/a", "--player2", "computer", "--board", "15"}), "20 x 20"},
       {Args({"merge"}), "at least one"},
+      {Args({"--player1", "engine:/e", "--player2", "engine:/f", "--rule", "caro"}),
+       "--rule: expected freestyle, standard or renju, got \"caro\""},
+      // The players told no rule play five or more whatever the rule.
+      {Args({"--player1", "engine:/e", "--player2", "computer", "--rule", "renju"}),
+       "player 2 (computer) plays only five or more in a row, not --rule renju "
+       "(--allow-rule-mismatch lets it play anyway)"},
+      {Args({"--player1", "ai:/a", "--player2", "engine:/e", "--rule", "standard"}),
+       "player 1 (ai:/a) plays only five or more"},
+      {Args({"--player1", "engine:/e", "--player2", "brain:b", "--rule", "renju"}),
+       "player 2 (brain:b) plays only five or more"},
   };
   for (const auto& c : cases) {
     CommandLine line;

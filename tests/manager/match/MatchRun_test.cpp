@@ -140,13 +140,13 @@ TEST(MatchRun, ASeatThatCannotBeMadeStopsTheRunWithItsReason) {
   const SeatMaker line = ScriptedSeatMaker();
   const Schedule schedule(options, {}, 11);
   MatchRunner runner(options, schedule, 11, [](const std::string&) {}, false,
-                     [&](const MatchPlayer& seat, const std::string& folder, std::string* error)
-                         -> std::unique_ptr<CPlayer> {
+                     [&](const MatchPlayer& seat, const MatchOptions& match,
+                         const std::string& folder, std::string* error) -> std::unique_ptr<CPlayer> {
                        if (seat.name == "B") {
                          *error = "no room for B";
                          return nullptr;
                        }
-                       return line(seat, folder, error);
+                       return line(seat, match, folder, error);
                      });
   std::string error;
   ASSERT_TRUE(runner.Prepare(&error)) << error;
@@ -277,6 +277,98 @@ TEST_F(MatchEngines, FileInterfaceProgramsThatDoNotAnswerLoseAsCrashed) {
     for (const GameOutcome& g : s.games) {
       EXPECT_EQ(g.winner, 1) << player;
       EXPECT_EQ(g.reason, GameReason::Crash) << player << ": " << g.detail;
+    }
+  }
+}
+
+// The same lines of play judged by each rule: scripted engines play listed squares (X,
+// player 1, into a shape; O apart, in row 0), engines are told the rule, and a game
+// that goes on ends drawn at the move cap of 12 stones.
+TEST_F(MatchEngines, TheRuleJudgesTheSameLines) {
+  const std::string doubleThree = "play=7,5/7,6/5,7/6,7/7,7";  // 7,7: row and column threes
+  const std::string six = "play=1,7/2,7/3,7/5,7/6,7/4,7";      // 4,7: six in row 7
+  const std::string apart = "play=0,0/2,0/4,0/6,0/8,0/10,0";
+  struct Case {
+    const char* rule;
+    std::string x;
+    std::string o;
+    int winner;
+    GameReason reason;
+    int moves;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"renju", doubleThree, apart, 2, GameReason::Foul, 9, "double three at 7,7"},
+      {"freestyle", doubleThree, apart, 0, GameReason::Draw, 12, ""},
+      {"freestyle", six, apart, 1, GameReason::Five, 11, ""},
+      {"standard", six, apart, 0, GameReason::Draw, 12, ""},
+      {"renju", six, apart, 2, GameReason::Foul, 11, "overline at 4,7"},
+      // White may make six under renju.
+      {"renju", apart, six, 2, GameReason::Five, 12, ""},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    const std::string x = "x" + std::to_string(++i);
+    const std::string o = "o" + std::to_string(i);
+    const QString records = folder.filePath(QStringLiteral("games%1.txt").arg(i));
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine({"--player1", Seat(x, c.x), "--player2", Seat(o, c.o), "--games", "1",
+                                  "--rule", c.rule, "--max-moves", "12", "--records",
+                                  records.toStdString()},
+                                 &line, &error))
+        << error;
+    const MatchSummary s = RunMatch(line.match);
+    const std::string what = std::string(c.rule) + " " + std::to_string(i);
+    ASSERT_EQ(s.games.size(), 1u) << what;
+    const GameOutcome& g = s.games[0];
+    EXPECT_EQ(g.winner, c.winner) << what;
+    EXPECT_EQ(g.reason, c.reason) << what << ": " << g.detail;
+    EXPECT_EQ(g.moves, c.moves) << what;
+    EXPECT_EQ(g.detail, c.detail) << what;
+    // The record names the rule and replays under it; both engines were told it.
+    QFile file(records);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::vector<GameRecord> read;
+    RecordError bad;
+    ASSERT_TRUE(ParseGameRecords(file.readAll().toStdString(), &read, &bad)) << bad.text;
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(RuleName(read[0].rule), std::string(c.rule)) << what;
+    EXPECT_EQ(read[0].reason, GameReasonName(c.reason)) << what;
+    EXPECT_EQ(read[0].detail, c.detail) << what;
+    RuleKind rule = RuleKind::Freestyle;
+    ASSERT_TRUE(RuleFromName(c.rule, &rule));
+    const std::string told = "INFO rule " + std::to_string(RuleInfoCode(rule));
+    for (const std::string& name : {x, o}) {
+      const std::vector<std::string> lines = Received(name);
+      EXPECT_NE(std::find(lines.begin(), lines.end(), told), lines.end()) << what << " " << name;
+    }
+  }
+}
+
+// An engine that plays on by a rule of its own (a MESSAGE to INFO rule) loses its first
+// game when it gets that far (a seat made without the check before the match), unless
+// the mismatch is allowed.
+TEST_F(MatchEngines, AnEngineOfAnotherRuleFailsItsFirstGameUnlessAllowed) {
+  for (const bool allowed : {false, true}) {
+    const std::string name = allowed ? "allowed" : "refused";
+    CommandLine line;
+    std::string error;
+    std::vector<std::string> args = {"--player1", Seat(name + "x", "rulemessage=1"), "--player2",
+                                     Seat(name + "o"), "--games", "2", "--rule", "standard",
+                                     "--max-moves", "10"};
+    if (allowed) args.push_back("--allow-rule-mismatch");
+    ASSERT_TRUE(ParseCommandLine(args, &line, &error)) << error;
+    const MatchSummary s = RunMatch(line.match);
+    ASSERT_EQ(s.games.size(), 2u) << name;
+    for (const GameOutcome& g : s.games) {
+      if (allowed) {
+        EXPECT_EQ(g.reason, GameReason::Draw) << name << ": " << g.detail;
+        continue;
+      }
+      EXPECT_EQ(g.winner, 2) << name;
+      EXPECT_EQ(g.reason, GameReason::Error) << name;
+      EXPECT_EQ(g.detail, "INFO rule 1 answered with MESSAGE: plays five or more only") << name;
     }
   }
 }

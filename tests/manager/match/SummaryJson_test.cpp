@@ -153,6 +153,34 @@ TEST(SummaryMerge, RefusesPartsOfOtherMatches) {
   b.players[1].seat = "ai:/x";
   EXPECT_FALSE(MergeSummaries({a, b}, false, &merged, &error));
   EXPECT_EQ(error, "summary 2 names other players than summary 1");
+  b = Sample();
+  b.games.clear();
+  b.rule = RuleKind::Renju;
+  EXPECT_FALSE(MergeSummaries({a, b}, false, &merged, &error));
+  EXPECT_EQ(error, "summary 2 was played under renju, summary 1 under freestyle");
+}
+
+// The rule is a key of its own; a summary written before the rules came has none and
+// was five or more.
+TEST(SummaryJson, TheRuleOfTheMatch) {
+  MatchSummary standard = Sample();
+  standard.rule = RuleKind::Standard;
+  QJsonObject json = QJsonDocument::fromJson(SummaryToJson(standard)).object();
+  EXPECT_EQ(json["rule"].toString(), "standard");
+  MatchSummary back;
+  std::string error;
+  ASSERT_TRUE(ParseSummaryJson(QJsonDocument(json).toJson(), &back, &error)) << error;
+  EXPECT_EQ(back.rule, RuleKind::Standard);
+  ASSERT_TRUE(ParseSummaryJson(ProgressHeader(standard) + ProgressGame(standard.games[0]), &back, &error))
+      << error;
+  EXPECT_EQ(back.rule, RuleKind::Standard);
+
+  json.remove("rule");
+  ASSERT_TRUE(ParseSummaryJson(QJsonDocument(json).toJson(), &back, &error)) << error;
+  EXPECT_EQ(back.rule, RuleKind::Freestyle);
+  json["rule"] = "gomoku";
+  EXPECT_FALSE(ParseSummaryJson(QJsonDocument(json).toJson(), &back, &error));
+  EXPECT_EQ(error, "summary: \"rule\" is not freestyle, standard or renju");
 }
 
 // A shard's part: its progress line by line while it runs (a line cut short by a kill

@@ -58,6 +58,21 @@ TEST(SummaryText, TheGameLineNamesTheWinnerWhicheverSideHadX) {
   }
 }
 
+// A match of another rule says so beside the seed; a foul is the loser's, with what it made.
+TEST(SummaryText, TheRuleAndAFoul) {
+  MatchSummary s = Summary();
+  EXPECT_EQ(SummaryText(s).substr(0, SummaryText(s).find('\n')),
+            "Games 0 of 4: mirdo vs pbrain-mirdo (seed 5)");
+  s.rule = RuleKind::Renju;
+  EXPECT_EQ(SummaryText(s).substr(0, SummaryText(s).find('\n')),
+            "Games 0 of 4: mirdo vs pbrain-mirdo (renju, seed 5)");
+  const GameOutcome foul = Game(0, 1, 2, GameReason::Foul, "double three at 7,7");
+  AddGame(&s, foul);
+  EXPECT_EQ(GameLine(s, foul),
+            "game 0: mirdo (X) against pbrain-mirdo: pbrain-mirdo wins (mirdo: foul, double three at "
+            "7,7), 17 stones; W-L-D 0-1-0");
+}
+
 TEST(SummaryText, ResultsWithoutSpreadAreSaidInWords) {
   const struct {
     const char* name;

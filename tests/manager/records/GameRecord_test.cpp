@@ -96,6 +96,34 @@ std::string Changed(int line, const std::string& text) {
   return out;
 }
 
+// A game of another rule names it; a record without the line is five or more.
+TEST(GameRecord, TheRuleIsWrittenAndReadBack) {
+  GameRecord r;
+  r.width = r.height = 15;
+  r.x = {"a", "person"};
+  r.o = {"b", "engine:pbrain-x"};
+  r.moves = {{7, 7, 10}};
+  for (const RuleKind rule : {RuleKind::Standard, RuleKind::Renju}) {
+    r.rule = rule;
+    const std::string text = WriteGameRecord(r);
+    EXPECT_NE(text.find("Board: 15 x 15\nRule: " + std::string(RuleName(rule)) + "\n"), std::string::npos)
+        << text;
+    std::vector<GameRecord> records;
+    RecordError error;
+    ASSERT_TRUE(ParseGameRecords(text, &records, &error)) << error.line << ": " << error.text;
+    EXPECT_EQ(records.at(0), r);
+  }
+  r.rule = RuleKind::Freestyle;
+  EXPECT_EQ(WriteGameRecord(r).find("Rule:"), std::string::npos);
+  std::vector<GameRecord> records;
+  RecordError error;
+  ASSERT_TRUE(ParseGameRecords(kRecord, &records, &error));
+  EXPECT_EQ(records.at(0).rule, RuleKind::Freestyle);
+  EXPECT_FALSE(ParseGameRecords(Changed(5, "Rule: caro\nX: Počítač"), &records, &error));
+  EXPECT_EQ(error.line, 5);
+  EXPECT_NE(error.text.find("freestyle, standard or renju"), std::string::npos) << error.text;
+}
+
 // Some editors save UTF-8 with a byte-order mark; only at the very start is it skipped.
 TEST(GameRecord, AByteOrderMarkAtTheStartIsSkipped) {
   const std::string mark = "\xEF\xBB\xBF";
@@ -138,6 +166,12 @@ TEST(GameRecord, NamesTheLineOfEveryError) {
       {Changed(21, "Winner: X"), 21, "unknown key \"Winner\""},
       {Changed(20, ""), 20, "expected a move"},
       {Changed(22, ""), 22, "ends without \"End\""},
+      {Changed(9, "Hint: 0 1,1"), 9, "Hint: N X,Y"},
+      {Changed(9, "Hint: 5"), 9, "Hint: N X,Y"},
+      {Changed(9, "Hint: 5 1;1"), 9, "Hint: N X,Y"},
+      {Changed(9, "Hint: 5 20,1"), 9, "hint for move 5 is off the board"},
+      // A hint before the board's size is checked against it at "Moves:".
+      {Changed(3, "Hint: 5 1,-1"), 10, "hint for move 5 is off the board"},
   };
   for (const auto& c : cases) {
     std::vector<GameRecord> records;
@@ -146,6 +180,25 @@ TEST(GameRecord, NamesTheLineOfEveryError) {
     EXPECT_EQ(error.line, c.line) << c.error << " / " << error.text;
     EXPECT_NE(error.text.find(c.error), std::string::npos) << error.text;
   }
+}
+
+// The hints a player took stand in the header, so a reader that knows no hints skips
+// them (and records written before hints existed read as before).
+TEST(GameRecord, HintsAreWrittenInTheHeaderAndReadBack) {
+  GameRecord r;
+  r.width = 15;
+  r.height = 15;
+  r.x = {"Anna", "person"};
+  r.o = {"CPU", "computer"};
+  r.moves = {{7, 7, 900}, {8, 8, 0}, {6, 6, 4000}};
+  r.hints = {{3, 6, 6}, {3, 9, 9}, {4, 14, 0}};
+  const std::string text = WriteGameRecord(r);
+  EXPECT_NE(text.find("Opening: 0\nHint: 3 6,6\nHint: 3 9,9\nHint: 4 14,0\nMoves:\n"), std::string::npos) << text;
+  std::vector<GameRecord> records;
+  RecordError error;
+  ASSERT_TRUE(ParseGameRecords(text, &records, &error)) << error.line << ": " << error.text;
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0], r);
 }
 
 }  // namespace

@@ -48,9 +48,11 @@ TEST(RenjuBoards, EveryWayOfAskingAgreesOnCrowdedBoards) {
             ASSERT_TRUE(board.PlaceStone(x, y, side));
             ASSERT_EQ(RenjuFoulOfStone(board, x, y), foul) << x << "," << y;
             // Exactly five is never a foul; six or more without a five always is.
-            if (MakesExactFive(board, x, y)) EXPECT_EQ(foul, RenjuFoul::None) << x << "," << y;
-            else if (LongestRowThrough(board, x, y) > 5)
+            if (MakesExactFive(board, x, y)) {
+              EXPECT_EQ(foul, RenjuFoul::None) << x << "," << y;
+            } else if (LongestRowThrough(board, x, y) > 5) {
               EXPECT_EQ(foul, RenjuFoul::Overline) << x << "," << y;
+            }
             ASSERT_TRUE(board.RemoveLastStone());
           }
       }

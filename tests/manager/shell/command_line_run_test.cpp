@@ -86,7 +86,7 @@ TEST(CommandLineRun, EngineSeatComesFromTheSeatFactory) {
   TempWorkDir dir;
   const CommandLineResult parsed = ParseCommandLine({"--seat1", "engine:/bin/true", "--seat2", "person"});
   ASSERT_EQ(parsed.error, "");
-  const std::unique_ptr<CPlayer> seat = MakeWindowSeat(parsed.line.seat1, 0, parsed.line.seat2);
+  const std::unique_ptr<CPlayer> seat = MakeWindowSeat(SettingsFor(parsed.line), 0);
   ASSERT_NE(dynamic_cast<EngineSeat*>(seat.get()), nullptr);
   EXPECT_EQ(seat->GetName(), "true");
   // Its standard error goes to the play folder's engines/, made for it.

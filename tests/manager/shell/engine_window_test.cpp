@@ -41,16 +41,9 @@ class EngineWindow : public ::testing::Test {
   // Every scripted engine started has ended (END is written and the grace timer runs
   // from the event loop, which runs meanwhile).
   static bool EnginesEnded() {
-    const auto gone = [](long pid) {
-      std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-      std::string line;
-      if (!std::getline(stat, line)) return true;
-      const std::size_t end = line.rfind(')');
-      return end != std::string::npos && end + 2 < line.size() && line[end + 2] == 'Z';
-    };
     return WaitUntil([&] {
       for (long pid : Pids())
-        if (!gone(pid)) return false;
+        if (!ProcessGoneOrZombie(pid)) return false;
       return true;
     }, 30000);
   }

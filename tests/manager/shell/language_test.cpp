@@ -74,9 +74,9 @@ TEST_F(WindowLanguage, EnglishReachesMenusDialogsAndBoxesAndCzechComesBackAsWrit
   EXPECT_TRUE(frame.Action(F::ID_VIEW_ENGLISH)->isChecked());
   EXPECT_EQ(MenuTitles(frame), (QStringList{"&Game", "&View", "&Help"}));
   EXPECT_EQ(Items(frame, 0),
-            (QStringList{"New game", "Stop series", "Take back", "-", "Save game…", "Open game…",
+            (QStringList{"New game", "Stop series", "Take back", "Move hint", "-", "Save game…", "Open game…",
                          "Recent games", "Continue from here", "-", "Log", "-", "E&xit"}));
-  EXPECT_EQ(Items(frame, 1), (QStringList{"Chat", "Move numbers", "Language"}));
+  EXPECT_EQ(Items(frame, 1), (QStringList{"Chat", "Move numbers", "Analysis", "Language"}));
   EXPECT_EQ(Items(frame, 2), (QStringList{"Show IP address", "-", "&About."}));
 
   {

@@ -84,10 +84,11 @@ TEST_F(MainFrame, MenuCommandsAndAccelerator) {
     QStringList items;  // "-" is a separator
   } menus[] = {
       {QStringLiteral("&Hra"),
-       {QStringLiteral("Nová hra"), QStringLiteral("Zastavit sérii"), QStringLiteral("Vrátit tah"), "-",
+       {QStringLiteral("Nová hra"), QStringLiteral("Zastavit sérii"), QStringLiteral("Vrátit tah"),
+        QStringLiteral("Nápověda tahu"), "-",
         QStringLiteral("Uložit partii…"), QStringLiteral("Otevřít partii…"),
-        QStringLiteral("Nedávné partie"), QStringLiteral("Pokračovat odsud"), "-", "Logovat", "-", "&Konec"}},
-      {QStringLiteral("Zobrazit"), {"Chat", QStringLiteral("Čísla tahů"), "Jazyk"}},
+       QStringLiteral("Nedávné partie"), QStringLiteral("Pokračovat odsud"), "-", "Logovat", "-", "&Konec"}},
+     {QStringLiteral("Zobrazit"), {"Chat", QStringLiteral("Čísla tahů"), QStringLiteral("Analýza"), "Jazyk"}},
       {QStringLiteral("&Nápověda"), {"Ukaz IP adresu", "-", "&O programu."}},
   };
   const QList<QAction*> bar = frame.menuBar()->actions();
@@ -103,6 +104,8 @@ TEST_F(MainFrame, MenuCommandsAndAccelerator) {
   EXPECT_EQ(frame.Action(F::ID_GAME_TAKEBACK)->shortcut(), QKeySequence("Ctrl+Z"));
   EXPECT_EQ(frame.Action(F::ID_GAME_SAVE)->shortcut(), QKeySequence("Ctrl+S"));
   EXPECT_EQ(frame.Action(F::ID_GAME_OPEN)->shortcut(), QKeySequence("Ctrl+O"));
+  EXPECT_EQ(frame.Action(F::ID_GAME_HINT)->shortcut(), QKeySequence("H"));
+  EXPECT_EQ(frame.Action(F::ID_VIEW_ANALYSIS)->shortcut(), QKeySequence("F2"));
 }
 
 TEST_F(MainFrame, TheGameCommandsAreEnabledExactlyWhenTheyCanAct) {

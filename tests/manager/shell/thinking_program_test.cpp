@@ -104,9 +104,10 @@ TEST_F(ThinkingProgram, StopSeriesEndsTheProgramAndTheSeriesWithoutAQuestion) {
   EXPECT_FALSE(View().Flow().IsRunning());
   ExpectProgramEnded();
   EXPECT_TRUE(boxes.asked.empty());
-  // The score stays; nothing more happens.
+  // The score stays; nothing more happens, also once the program's end has been seen.
   EXPECT_EQ(View().Flow().RecordOf(View().Flow().FirstSeat()).wins + View().Flow().RecordOf(View().Flow().SecondSeat()).wins, 0);
-  QTest::qWait(200);
+  EXPECT_TRUE(WaitUntil([&] { return ProcessReaped(pids.program); }));
+  QCoreApplication::processEvents();
   EXPECT_TRUE(View().BoardWnd().Board().IsEmpty());
 }
 
@@ -132,7 +133,10 @@ TEST_F(ThinkingProgram, ClosingTheWindowEndsTheProgramAndTheApplication) {
   QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
   watchdog.start(60000);
   EXPECT_EQ(QCoreApplication::exec(), 0);
-  ExpectProgramEnded();
+  // As the manager does once its loop has returned: what the window ended is reaped.
+  FinishEndedPrograms();
+  EXPECT_TRUE(ProcessReaped(pids.program));
+  EXPECT_TRUE(ProcessReaped(pids.child));
   EXPECT_FALSE(View().Flow().IsRunning());
 }
 

@@ -26,6 +26,8 @@
 //                    ev K0 pv X,Y" (X,Y its answer) every 50 ms; YXSTOP answers at once
 //   play=X,Y/X,Y/... plays these squares first, each while it is free (then row order)
 //   rules=N/N/...    the INFO rule values it plays; it answers any other with ERROR
+//   rulemessage=1    answers a rule it does not play (any but 0 without rules=) with
+//                    "MESSAGE plays five or more only" instead, and plays on
 #include <cctype>
 #include <csignal>
 #include <cstdio>
@@ -157,16 +159,18 @@ void Answer() {
   Say("ERROR the board is full");
 }
 
-// Answers INFO rule N with ERROR unless N is one of its rules= values (all when none).
+// Answers INFO rule N with ERROR (or a MESSAGE) unless N is one of its rules= values
+// (all when none).
 void TakeInfo(const std::string& rest) {
   std::istringstream words(rest);
   std::string key;
   std::string value;
   words >> key >> value;
-  const std::string rules = Setting("rules");
+  const bool message = Setting("rulemessage") == "1";
+  const std::string rules = Setting("rules", message ? "0" : "");
   if (key != "rule" || rules.empty()) return;
-  if (("/" + rules + "/").find("/" + value + "/") == std::string::npos)
-    Say("ERROR rule " + value + " is not played here");
+  if (("/" + rules + "/").find("/" + value + "/") != std::string::npos) return;
+  Say(message ? "MESSAGE plays five or more only" : "ERROR rule " + value + " is not played here");
 }
 
 void StartOrphan() {

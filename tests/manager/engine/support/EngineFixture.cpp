@@ -5,8 +5,10 @@
 #include <QTest>
 
 #include <fstream>
+#include <optional>
 
 #include "SeatGame.h"
+#include "engine/EngineStartCheck.h"
 #include "platform/ChildProcess.h"
 
 void EngineFixture::SetUpTestSuite() {
@@ -51,4 +53,13 @@ std::vector<long> EngineFixture::Logged(const std::string& name, const std::stri
 
 bool EngineFixture::NoProcessLeft() {
   return QTest::qWaitFor([] { return ChildrenOfThisProcess().empty(); }, 30000);
+}
+
+std::string EngineFixture::StartCheckVerdict(const QString& path, int size, int rule,
+                                             bool allowRuleMismatch) {
+  std::optional<std::string> verdict;
+  const EngineStartCheck check(path, size, size, rule, allowRuleMismatch, 5000,
+                               [&](const std::string& problem) { verdict = problem; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return verdict.has_value(); }, 60000));
+  return verdict.value_or("no verdict");
 }

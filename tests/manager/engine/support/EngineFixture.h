@@ -28,6 +28,10 @@ class EngineFixture : public ::testing::Test {
   std::string Path(const std::string& file) const;
   // Waits until every process the test started is gone.
   static bool NoProcessLeft();
+  // The verdict of the start check of the engine at path on a size x size board,
+  // awaited from the event loop: empty when the engine took the game.
+  static std::string StartCheckVerdict(const QString& path, int size, int rule,
+                                       bool allowRuleMismatch = false);
 
   QTemporaryDir folder;
 };

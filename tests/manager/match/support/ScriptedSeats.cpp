@@ -34,7 +34,7 @@ ScriptedAnswer PlayOwnRow(const CBoard& board, int side, int) {
 }
 
 SeatMaker ScriptedSeatMaker(std::shared_ptr<std::atomic<int>> made) {
-  return [made](const MatchPlayer& player, const std::string&,
+  return [made](const MatchPlayer& player, const MatchOptions&, const std::string&,
                 std::string* error) -> std::unique_ptr<CPlayer> {
     if (made) ++*made;
     if (player.seat.program == "line") return std::make_unique<ScriptedSeat>(player.name, PlayOwnRow);

@@ -20,16 +20,21 @@ DrawnBoard DrawBoard(CBoard& board, const char* text) {
   EXPECT_TRUE(board.SetSize(width, height));
   board.Clear();
   DrawnBoard drawn;
-  for (int y = 0; y < height; ++y) {
-    EXPECT_EQ(static_cast<int>(rows[y].size()), width) << "row " << y;
-    for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
-      switch (rows[y][x]) {
-        case 'X': board.PlaceStone(x, y, SIDE_X); break;
-        case 'O': board.PlaceStone(x, y, SIDE_O); break;
-        case '*': drawn.move = {x, y}; break;
-        case '!': drawn.marked.push_back({x, y}); break;
-        case '.': break;
-        default: ADD_FAILURE() << "unknown square '" << rows[y][x] << "' in row " << y;
+  for (const char stone : {'X', 'O'}) {
+    for (int y = 0; y < height; ++y) {
+      if (stone == 'X') {
+        EXPECT_EQ(static_cast<int>(rows[y].size()), width) << "row " << y;
+      }
+      for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
+        const char c = rows[y][x];
+        if (c == stone) board.PlaceStone(x, y, stone == 'X' ? SIDE_X : SIDE_O);
+        if (stone == 'O') continue;  // the other marks are read once
+        switch (c) {
+          case '*': drawn.move = {x, y}; break;
+          case '!': drawn.marked.push_back({x, y}); break;
+          case 'X': case 'O': case '.': break;
+          default: ADD_FAILURE() << "unknown square '" << c << "' in row " << y;
+        }
       }
     }
   }

@@ -13,5 +13,6 @@ struct DrawnBoard {
   std::vector<Square> marked;  // the '!' squares, row by row
 };
 
-// Sizes and fills board from text (blank lines before and after are skipped).
+// Sizes and fills board from text (blank lines before and after are skipped): every X
+// first, then every O, so that X is the side of the board's first stone (Black).
 DrawnBoard DrawBoard(CBoard& board, const char* text);

@@ -1,0 +1,46 @@
+// The names and engine codes of the rules (see RuleKind.h).
+#include "rules/RuleKind.h"
+
+#include <iterator>
+
+namespace {
+
+struct RuleEntry {
+  RuleKind rule;
+  const char* name;
+  int infoCode;
+};
+
+constexpr RuleEntry kRules[] = {{RuleKind::Freestyle, "freestyle", 0},
+                                {RuleKind::Standard, "standard", 1},
+                                {RuleKind::Renju, "renju", 4}};
+
+const RuleEntry& EntryOf(RuleKind rule) {
+  for (const RuleEntry& entry : kRules)
+    if (entry.rule == rule) return entry;
+  return kRules[0];
+}
+
+}  // namespace
+
+const char* RuleName(RuleKind rule) { return EntryOf(rule).name; }
+
+bool RuleFromName(std::string_view name, RuleKind* rule) {
+  for (const RuleEntry& entry : kRules) {
+    if (name == entry.name) {
+      *rule = entry.rule;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string RuleNameList() {
+  std::string list;
+  const std::size_t count = std::size(kRules);
+  for (std::size_t i = 0; i < count; ++i)
+    list += std::string(i == 0 ? "" : i + 1 == count ? " or " : ", ") + kRules[i].name;
+  return list;
+}
+
+int RuleInfoCode(RuleKind rule) { return EntryOf(rule).infoCode; }

@@ -1,0 +1,80 @@
+// "Zobrazit" → "Analýza": the analysis panel docked beside the board, and the analysis
+// engine behind it. While the panel is open (or a hint waits for the engine) the chosen
+// engine - a process of its own, never a playing seat's - is handed every position the
+// board shows (a running game, a replayed one, after a take-back), and its best move is
+// marked on the board; closing the panel, choosing another engine or closing the window
+// ends it with its whole process group. Nothing here waits for the engine: its figures
+// come from the event loop.
+#pragma once
+
+#include <QDockWidget>
+#include <QTimer>
+#include <memory>
+
+#include "study/BoardPosition.h"
+
+class AnalysisEngine;
+class AnalysisPanel;
+class BoardMarks;
+class CBoardWnd;
+class QMainWindow;
+
+class AnalysisDock : public QDockWidget {
+  Q_OBJECT
+ signals:
+  // The board shows another position than before.
+  void PositionChanged();
+  // The engine reported (figures, its move, a failure) or another engine runs.
+  void AnalysisChanged();
+  // The panel was opened or closed (also by its own close button).
+  void Opened(bool open);
+
+ public:
+  AnalysisDock(CBoardWnd& board, QMainWindow& frame);
+  ~AnalysisDock() override;
+
+  // Shows the panel beside the board and starts the analysis, or closes both. The frame
+  // grows by the panel's width (and shrinks back), so the board keeps its room.
+  void Open(bool open);
+  bool IsOpen() const { return m_open; }
+  // While held, the chosen engine analyses the position also with the panel closed
+  // (a hint waits for it).
+  void Hold(bool held);
+  // The window closes: the engine ends now.
+  void Shutdown();
+
+  // An engine is chosen in the panel.
+  bool EngineChosen() const;
+  // The running engine, analysing Position(); null when none runs.
+  const AnalysisEngine* Engine() const { return m_engine.get(); }
+  // Looks at the board now (it does so by itself once per pass of the event loop
+  // after the board changed, however many stones came).
+  void Follow();
+  // The position on the board as last seen.
+  const BoardPosition& Position() const { return m_position; }
+
+  AnalysisPanel& Panel() { return *m_panel; }
+  BoardMarks& Marks() { return *m_marks; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Starts or ends the engine as the panel, a hint and the choice want it, and hands it
+  // the position.
+  void UpdateEngine();
+  void EndEngine();
+  void Refresh();
+
+  CBoardWnd& m_board;
+  QMainWindow& m_frame;
+  AnalysisPanel* m_panel;
+  BoardMarks* m_marks;
+  std::unique_ptr<AnalysisEngine> m_engine;
+  QByteArray m_engineProgram;  // the program m_engine runs
+  BoardPosition m_position;
+  QTimer m_follow;
+  bool m_open = false;
+  bool m_held = false;
+  bool m_lineShown = false;  // the mouse is over the panel's line
+};

@@ -1,0 +1,78 @@
+// The analysis panel's controls and figures: the engine choice (the programs of the play
+// folder's engines/ and those picked with "Procházet…", or none), the time each position
+// is analysed (0: until the position changes), and what the engine found for the
+// position on the board - state, best move, evaluation, depth, the line it expects (its
+// stones show faintly on the board while the mouse is over it), nodes and speed, or its
+// last message as it came when nothing in it could be read. The choices are kept
+// between runs. The panel shows; AnalysisDock runs the engine.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class AnalysisEngine;
+class QComboBox;
+class QLabel;
+class QSpinBox;
+
+class AnalysisPanel : public QWidget {
+  Q_OBJECT
+ signals:
+  // Another engine (or none) was chosen.
+  void EngineChosen();
+  // The analysis time was changed (milliseconds, 0: until the position changes).
+  void TimeChosen(int ms);
+  // The mouse came over the line (true) or left it.
+  void LineHovered(bool over);
+
+ public:
+  // The most engines picked with "Procházet…" that are kept.
+  static constexpr int kMaxPicked = 8;
+  static constexpr int kMaxSeconds = 3600;
+
+  explicit AnalysisPanel(QWidget* parent = nullptr);
+
+  // Lists the programs of engines/ anew (they may have changed), keeping the choice.
+  void ListEngines();
+  // The engine chosen as its seat names it (a file name of engines/ or a path); empty:
+  // none.
+  QByteArray ChosenEngine() const;
+  // Chooses program (listed) and keeps the choice; false when it is not listed.
+  bool ChooseEngine(const QByteArray& program);
+  // "Procházet…": an engine picked anywhere, listed from now on and chosen.
+  void OnBrowse();
+  int TimeMs() const;
+
+  // Shows what engine (none: no engine runs) has found for the position it was given.
+  void ShowAnalysis(const AnalysisEngine* engine);
+
+  // The texts shown (for tests and the screenshot's checks).
+  QString StateText() const;
+  QString BestText() const;
+  QString EvaluationText() const;
+  QString DepthText() const;
+  QString LineText() const;
+  QLabel* LineLabel() const { return m_line; }
+  QComboBox* EngineList() const { return m_engine; }
+  QSpinBox* TimeField() const { return m_seconds; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLabel* AddFigure(class QFormLayout* form, const QString& label, const char* name);
+  void RememberChoice() const;
+
+  QComboBox* m_engine;
+  QSpinBox* m_seconds;
+  QLabel* m_state;
+  QLabel* m_best;
+  QLabel* m_evaluation;
+  QLabel* m_depth;
+  QLabel* m_line;
+  QLabel* m_nodes;
+  QLabel* m_message;
+  std::vector<QByteArray> m_picked;  // most recent first
+};

@@ -1,0 +1,359 @@
+// The analysis panel in the main window under the offscreen platform, with real engine
+// processes: pbrain-mirdo's line of a forced win read off the panel and drawn on the
+// board; the panel following a running game, a replay and a take-back; the hint from the
+// engine or the built-in computer, marked and noted in the record; the engine ended with
+// the panel and the window; the choices kept; failures and unread lines shown.
+#include <gtest/gtest.h>
+
+#include "common/TestEnvironment.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+#include <sstream>
+
+#include "analysis/AnalysisEngine.h"
+#include "core/CHumanPlayer.h"
+#include "game/CGameView.h"
+#include "game/CMainFrame.h"
+#include "platform/ChildProcess.h"
+#include "platform/FileChoice.h"
+#include "records/GameRecord.h"
+#include "study/AnalysisDock.h"
+#include "study/AnalysisPanel.h"
+#include "study/BoardMarks.h"
+
+namespace {
+
+using F = CMainFrame;
+
+// X to move: its four across (6..8 of row 9, closed at 5,9 by O) and its three down
+// column 9 meet at 9,9 - a four-three. Filler stones keep the colours even.
+constexpr const char* kFourThree = R"(Tolvarine game
+Board: 20 x 20
+X: A
+O: B
+Moves:
+1. x 6,9 0 ms
+2. o 5,9 0 ms
+3. x 7,9 0 ms
+4. o 12,0 0 ms
+5. x 8,9 0 ms
+6. o 14,0 0 ms
+7. x 9,10 0 ms
+8. o 16,0 0 ms
+9. x 9,11 0 ms
+10. o 18,0 0 ms
+11. x 0,18 0 ms
+12. o 0,19 0 ms
+13. x 1,19 0 ms
+14. o 1,18 0 ms
+15. x 2,18 0 ms
+16. o 2,19 0 ms
+17. x 3,19 0 ms
+18. o 3,18 0 ms
+19. x 4,18 0 ms
+20. o 4,19 0 ms
+21. x 5,19 0 ms
+22. o 5,18 0 ms
+Result: unfinished
+End
+)";
+
+class StudyWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BecomeChildSubreaper();
+    frame.show();
+  }
+  void TearDown() override {
+    SetFileChooser({});
+    Dock().Shutdown();
+    View().Shutdown();
+    for (const char* name : {"alpha", "beta"})
+      for (long pid : Pids(name)) EXPECT_TRUE(ProcessEnded(pid)) << name << " " << pid;
+  }
+  // Copies the program to folder/name with these orders (see scripted_engine.cpp).
+  static void AddEngine(const std::string& name, const std::string& script = "",
+                        const char* program = SCRIPTED_ENGINE_PATH, const std::string& folder = "engines") {
+    QDir().mkpath(QString::fromStdString(folder));
+    const QString path = QString::fromStdString(folder + "/" + name);
+    ASSERT_TRUE(QFile::copy(program, path));
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (program == std::string(SCRIPTED_ENGINE_PATH)) std::ofstream(path.toStdString() + ".script") << script;
+  }
+  // The pids a scripted engine of engines/ logged, one per start.
+  static std::vector<long> Pids(const std::string& name) {
+    std::vector<long> pids;
+    std::istringstream log(ReadFile("engines/" + name + ".log"));
+    for (std::string word; log >> word;)
+      if (word == "pid" && log >> word) pids.push_back(std::stol(word));
+    return pids;
+  }
+  void OpenPanel(bool open = true) {
+    if (Dock().IsOpen() != open) frame.Action(F::ID_VIEW_ANALYSIS)->trigger();
+    ASSERT_EQ(Dock().IsOpen(), open);
+  }
+  void Choose(const QString& shown) {
+    QComboBox* list = Panel().EngineList();
+    const int index = list->findText(shown);
+    ASSERT_GE(index, 0) << shown.toStdString();
+    list->setCurrentIndex(index);
+  }
+  // A game between two people at this manager.
+  void StartPeople() {
+    ASSERT_TRUE(View().StartSeries(std::make_unique<CHumanPlayer>("A"), std::make_unique<CHumanPlayer>("B"),
+                                   NewGameSettings{}));
+  }
+  void Click(int x, int y) {
+    const int stones = View().BoardWnd().Board().StoneCount();
+    View().OnBoardClick(x, y);
+    ASSERT_TRUE(WaitUntil([&] { return View().BoardWnd().Board().StoneCount() == stones + 1; }));
+  }
+  // The engine has answered for the position on the board with this best move.
+  bool Shows(const QString& best) {
+    return WaitUntil([&] { return Panel().StateText() == QStringLiteral("Hotovo") && Panel().BestText() == best; });
+  }
+  CGameView& View() { return *frame.GameView(); }
+  AnalysisDock& Dock() { return *frame.Analysis(); }
+  AnalysisPanel& Panel() { return Dock().Panel(); }
+  void Hover(bool over) {
+    QEvent event(over ? QEvent::Enter : QEvent::Leave);
+    QCoreApplication::sendEvent(Panel().LineLabel(), &event);
+  }
+
+  TempWorkDir folder;
+  ScriptedBoxes boxes{AnswerOk};
+  CMainFrame frame;
+};
+
+// pbrain-mirdo, told to show its thinking, finds the four-three's forced win; the panel
+// shows the win, its best move and the whole line, which is a win when played out, and
+// the line's stones show on the board while the mouse is over it.
+TEST_F(StudyWindow, PbrainMirdoFindsTheForcedWinAndThePanelShowsItsLine) {
+  AddEngine("pbrain-mirdo", "", PBRAIN_MIRDO_PATH);
+  OpenPanel();
+  Choose(QStringLiteral("pbrain-mirdo"));
+  ASSERT_TRUE(View().OpenGameText(kFourThree, QStringLiteral("test")));
+  ASSERT_TRUE(WaitUntil([&] {
+    return Panel().StateText() == QStringLiteral("Hotovo") || Panel().StateText().startsWith(QStringLiteral("Chyba"));
+  })) << Panel().StateText().toStdString();
+  EXPECT_EQ(Panel().StateText(), QStringLiteral("Hotovo"));
+  EXPECT_EQ(Panel().BestText(), QStringLiteral("[09,09]"));
+  EXPECT_EQ(Panel().EvaluationText(), QStringLiteral("výhra za 3"));
+  EXPECT_EQ(Panel().DepthText(), QStringLiteral("1"));
+  // The four, its one answer, the open four, one of its two answers, the five.
+  EXPECT_EQ(Panel().LineText(), QStringLiteral("[09,09] [10,09] [09,08] [09,07] [09,12]"));
+  EXPECT_EQ(Dock().Marks().Best(), (Square{9, 9}));
+
+  // Played out on the position, the line is X's five at its last stone and not before.
+  const std::vector<AnalysisSquare> line = Dock().Engine()->Figures().line;
+  ASSERT_EQ(line.size(), 5u);
+  CBoard board;
+  for (const MoveRecord& stone : View().BoardWnd().Board().Moves()) board.PlaceStone(stone.x, stone.y, stone.side);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    EXPECT_FALSE(board.FindFive(SIDE_X)) << "before move " << i + 1;
+    ASSERT_TRUE(board.PlaceStone(line[i].x, line[i].y, i % 2 == 0 ? SIDE_X : SIDE_O)) << i + 1;
+  }
+  EXPECT_TRUE(board.FindFive(SIDE_X));
+
+  // Faint numbered stones of the line while the mouse is over it, from X (to move) on.
+  EXPECT_TRUE(Dock().Marks().Line().empty());
+  Hover(true);
+  const std::vector<MoveRecord>& shown = Dock().Marks().Line();
+  ASSERT_EQ(shown.size(), line.size());
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    EXPECT_EQ((Square{shown[i].x, shown[i].y}), (Square{line[i].x, line[i].y}));
+    EXPECT_EQ(shown[i].side, i % 2 == 0 ? SIDE_X : SIDE_O);
+    EXPECT_EQ(shown[i].number, int(i) + 1);
+  }
+  Hover(false);
+  EXPECT_TRUE(Dock().Marks().Line().empty());
+}
+
+// One engine process follows the board: the running game's positions, a take-back, a
+// replayed game and its steps; each position goes over with BOARD and the engine's
+// figures replace the last position's.
+TEST_F(StudyWindow, FollowsARunningGameATakeBackAndAReplay) {
+  AddEngine("alpha", "think=150");
+  OpenPanel();
+  Choose(QStringLiteral("alpha"));
+  StartPeople();
+  ASSERT_TRUE(Shows(QStringLiteral("[00,00]")));
+  EXPECT_EQ(Dock().Marks().Best(), (Square{0, 0}));
+  EXPECT_EQ(Panel().DepthText(), QStringLiteral("3"));
+  Click(0, 0);
+  ASSERT_TRUE(Shows(QStringLiteral("[01,00]")));
+  EXPECT_EQ(Dock().Marks().Best(), (Square{1, 0}));
+  View().OnTakeBack();
+  ASSERT_TRUE(Shows(QStringLiteral("[00,00]")));
+
+  ASSERT_TRUE(View().OpenGameText("Tolvarine game\nBoard: 20 x 20\nX: a\nO: b\nMoves:\n1. x 0,0 5 ms\n"
+                                  "2. o 1,0 5 ms\n3. x 2,0 5 ms\nResult: unfinished\nEnd\n",
+                                  QStringLiteral("test")));
+  ASSERT_TRUE(Shows(QStringLiteral("[03,00]")));
+  View().ShowStep(1);
+  ASSERT_TRUE(Shows(QStringLiteral("[01,00]")));
+
+  // Every position as one BOARD (1: the side to move), all to the one process.
+  EXPECT_EQ(Pids("alpha").size(), 1u);
+  const std::string received = ReadFile("engines/alpha.log");
+  EXPECT_NE(received.find("BOARD\nDONE\n"), std::string::npos) << received;
+  EXPECT_NE(received.find("BOARD\n0,0,2\nDONE\n"), std::string::npos) << received;
+  EXPECT_NE(received.find("BOARD\n0,0,2\n1,0,1\n2,0,2\nDONE\n"), std::string::npos) << received;
+  EXPECT_NE(received.find("INFO show_detail 1"), std::string::npos) << received;
+}
+
+// The hint: the built-in computer's without an engine, the engine's with one (started
+// for it with the panel closed and ended after it); marked until the position changes,
+// noted in the game's record, and dropped with a take-back of its move.
+TEST_F(StudyWindow, TheHintComesFromTheComputerOrTheEngineAndIsNoted) {
+  QAction* hint = frame.Action(F::ID_GAME_HINT);
+  EXPECT_FALSE(hint->isEnabled());  // no game
+  StartPeople();
+  ASSERT_TRUE(hint->isEnabled());
+  Click(9, 9);
+  hint->trigger();
+  ASSERT_TRUE(Dock().Marks().Hint().has_value());
+  const Square computer = *Dock().Marks().Hint();
+  EXPECT_EQ(View().BoardWnd().Board().GetCell(computer.x, computer.y), CELL_EMPTY);
+  EXPECT_EQ(frame.StatusText().toStdString(), "Nápověda počítače: " + SquareLabel(computer.x, computer.y).toStdString());
+  ASSERT_EQ(View().Flow().Hints(), (std::vector<RecordHint>{{2, computer.x, computer.y}}));
+  Click(computer.x, computer.y);
+  EXPECT_TRUE(WaitUntil([&] { return !Dock().Marks().Hint().has_value(); }));
+
+  // The engine, chosen in the panel, which is then closed.
+  AddEngine("alpha", "think=100");
+  OpenPanel();
+  Choose(QStringLiteral("alpha"));
+  ASSERT_TRUE(WaitUntil([&] { return Pids("alpha").size() == 1u; }));
+  OpenPanel(false);
+  EXPECT_TRUE(ProcessEnded(Pids("alpha")[0]));
+  hint->trigger();
+  EXPECT_EQ(frame.StatusText(), QStringLiteral("Nápověda: engine přemýšlí…"));
+  ASSERT_TRUE(WaitUntil([&] { return Dock().Marks().Hint().has_value(); }));
+  EXPECT_EQ(Dock().Marks().Hint(), (Square{0, 0}));
+  EXPECT_EQ(frame.StatusText(), QStringLiteral("Nápověda enginu: [00,00]"));
+  ASSERT_EQ(Pids("alpha").size(), 2u);
+  EXPECT_TRUE(WaitUntil([&] { return ProcessGoneOrZombie(Pids("alpha")[1]); }));
+  const std::vector<RecordHint> both = {{2, computer.x, computer.y}, {3, 0, 0}};
+  EXPECT_EQ(View().Flow().Hints(), both);
+  const std::string record = WriteGameRecord(View().CurrentRecord());
+  EXPECT_NE(record.find("Hint: 2 " + std::to_string(computer.x) + "," + std::to_string(computer.y) +
+                        "\nHint: 3 0,0\nMoves:\n"),
+            std::string::npos)
+      << record;
+
+  // Taking back move 2 drops the hint for move 3; the one for move 2, now to be played
+  // again, stays.
+  View().OnTakeBack();
+  EXPECT_EQ(View().Flow().Hints(), (std::vector<RecordHint>{{2, computer.x, computer.y}}));
+  EXPECT_TRUE(WaitUntil([&] { return !Dock().Marks().Hint().has_value(); }));
+  // No person to move: no hint.
+  View().OnStopSeries();
+  EXPECT_FALSE(hint->isEnabled());
+  hint->trigger();
+  EXPECT_FALSE(Dock().Marks().Hint().has_value());
+}
+
+// The engine runs only while the panel is open: closing it ends the process group, and
+// so does closing the window. The panel, the engine and the time are kept for the next
+// run, and the window grows by the panel's width.
+TEST_F(StudyWindow, TheEngineEndsWithThePanelAndTheWindowAndTheChoicesAreKept) {
+  AddEngine("alpha", "think=600000 orphan=1");
+  const int narrow = frame.width();
+  OpenPanel();
+  EXPECT_EQ(frame.width(), narrow + Dock().width());
+  EXPECT_TRUE(Dock().isVisible());
+  EXPECT_TRUE(frame.Action(F::ID_VIEW_ANALYSIS)->isChecked());
+  EXPECT_EQ(Panel().StateText(), QStringLiteral("Není vybrán engine"));
+  Choose(QStringLiteral("alpha"));
+  Panel().TimeField()->setValue(0);
+  EXPECT_EQ(Panel().TimeField()->text(), QStringLiteral("do změny pozice"));
+  ASSERT_TRUE(WaitUntil([&] { return Panel().StateText() == QStringLiteral("Přemýšlí…") && !Panel().DepthText().isEmpty(); }));
+  ASSERT_EQ(Pids("alpha").size(), 1u);
+  const auto orphans = [] {
+    std::vector<long> found;
+    std::istringstream log(ReadFile("engines/alpha.log"));
+    for (std::string word; log >> word;)
+      if (word == "orphan" && log >> word) found.push_back(std::stol(word));
+    return found;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return orphans().size() == 1u; }));
+  // The engine was told the time: until the position changes.
+  EXPECT_NE(ReadFile("engines/alpha.log").find("INFO timeout_turn 86400000"), std::string::npos);
+
+  QTest::keyClick(&frame, Qt::Key_F2);
+  EXPECT_FALSE(Dock().IsOpen());
+  EXPECT_FALSE(Dock().isVisible());
+  EXPECT_EQ(frame.width(), narrow);
+  // Ended at once, with the child it left in a session of its own.
+  EXPECT_TRUE(ProcessEnded(Pids("alpha")[0]));
+  EXPECT_TRUE(ProcessEnded(orphans()[0]));
+  EXPECT_TRUE(Dock().Marks().Best() == std::nullopt);
+
+  OpenPanel();
+  ASSERT_TRUE(WaitUntil([&] { return Pids("alpha").size() == 2u && orphans().size() == 2u; }));
+  QTimer::singleShot(0, &frame, [&] { frame.Action(F::ID_APP_EXIT)->trigger(); });
+  QTimer watchdog;
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  watchdog.start(60000);
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_TRUE(ProcessEnded(Pids("alpha")[1]));
+  EXPECT_TRUE(ProcessEnded(orphans()[1]));
+
+  // The next run: the panel open, the engine and the time as chosen.
+  CMainFrame next;
+  EXPECT_TRUE(next.Analysis()->IsOpen());
+  EXPECT_TRUE(next.Action(F::ID_VIEW_ANALYSIS)->isChecked());
+  EXPECT_EQ(next.Analysis()->Panel().EngineList()->currentText(), QStringLiteral("alpha"));
+  EXPECT_EQ(next.Analysis()->Panel().TimeMs(), 0);
+  next.Analysis()->Shutdown();
+}
+
+// An engine picked anywhere with "Procházet…" is listed and kept; one that cannot run
+// is refused with a box; an engine's failure shows in Czech, and a message of which
+// nothing could be read shows as it came.
+TEST_F(StudyWindow, PickedEnginesFailuresAndUnreadMessages) {
+  OpenPanel();
+  AddEngine("beta", "messages=2", SCRIPTED_ENGINE_PATH, "elsewhere");
+  const QString picked = QDir::current().absoluteFilePath(QStringLiteral("elsewhere/beta"));
+  SetFileChooser([&](const FileChoiceRequest&) { return picked; });
+  QTest::mouseClick(Panel().findChild<QPushButton*>(QStringLiteral("browse")), Qt::LeftButton);
+  EXPECT_EQ(Panel().EngineList()->currentText(), QStringLiteral("beta"));
+  EXPECT_EQ(Panel().ChosenEngine(), QFile::encodeName(picked));
+  ASSERT_TRUE(WaitUntil([&] { return Panel().StateText() == QStringLiteral("Hotovo"); }));
+  EXPECT_EQ(Panel().findChild<QLabel*>(QStringLiteral("message"))->text(), QStringLiteral("thinking 2"));
+  EXPECT_EQ(Panel().BestText(), QStringLiteral("[00,00]"));
+  EXPECT_TRUE(QFile::exists(QStringLiteral("engines/beta.analysis.stderr.log")));
+
+  SetFileChooser([](const FileChoiceRequest&) { return QStringLiteral("/no/such/engine"); });
+  QTest::mouseClick(Panel().findChild<QPushButton*>(QStringLiteral("browse")), Qt::LeftButton);
+  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Soubor nelze spustit: /no/such/engine"}));
+  EXPECT_EQ(Panel().EngineList()->currentText(), QStringLiteral("beta"));
+
+  AddEngine("alpha", "fault=crash");
+  OpenPanel(false);
+  OpenPanel();  // lists engines/ anew
+  Choose(QStringLiteral("alpha"));
+  ASSERT_TRUE(WaitUntil([&] { return Panel().StateText().startsWith(QStringLiteral("Chyba")); }));
+  EXPECT_EQ(Panel().StateText(), QStringLiteral("Chyba: program havaroval (signál 11)"));
+  EXPECT_EQ(Panel().BestText(), QString());
+
+  // The picked engine stays listed in the next run.
+  Dock().Shutdown();
+  CMainFrame next;
+  EXPECT_GE(next.Analysis()->Panel().EngineList()->findData(QFile::encodeName(picked)), 0);
+  next.Analysis()->Shutdown();
+}
+
+}  // namespace
