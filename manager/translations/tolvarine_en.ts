@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>AnalysisDock</name>
+    <message>
+        <source>Analýza</source>
+        <translation>Analysis</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisPanel</name>
+    <message>
+        <source>Procházet…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>Engine:</source>
+        <translation>Engine:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>do změny pozice</source>
+        <translation>until the position changes</translation>
+    </message>
+    <message>
+        <source>Čas na pozici:</source>
+        <translation>Time per position:</translation>
+    </message>
+    <message>
+        <source>Stav:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>Nejlepší tah:</source>
+        <translation>Best move:</translation>
+    </message>
+    <message>
+        <source>Hodnocení:</source>
+        <translation>Evaluation:</translation>
+    </message>
+    <message>
+        <source>Hloubka:</source>
+        <translation>Depth:</translation>
+    </message>
+    <message>
+        <source>Varianta:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Najeďte myší: varianta se ukáže na desce</source>
+        <translation>Point at it: the line shows on the board</translation>
+    </message>
+    <message>
+        <source>Uzly:</source>
+        <translation>Nodes:</translation>
+    </message>
+    <message>
+        <source>Zpráva:</source>
+        <translation>Message:</translation>
+    </message>
+    <message>
+        <source>(žádný)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Engine pro analýzu</source>
+        <translation>Analysis engine</translation>
+    </message>
+    <message>
+        <source>Soubor nelze spustit: %1</source>
+        <translation>The file cannot be run: %1</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Není vybrán engine</source>
+        <translation>No engine chosen</translation>
+    </message>
+    <message>
+        <source>Chyba: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Spouští se…</source>
+        <translation>Starting…</translation>
+    </message>
+    <message>
+        <source>Přemýšlí…</source>
+        <translation>Thinking…</translation>
+    </message>
+    <message>
+        <source>výhra za %1</source>
+        <translation>win in %1</translation>
+    </message>
+    <message>
+        <source>prohra za %1</source>
+        <translation>loss in %1</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+</context>
+<context>
     <name>CAISettingsDlg</name>
     <message>
         <source>Procházet…</source>
@@ -566,7 +676,7 @@
     </message>
     <message>
         <source>engine nehraje pravidla této hry</source>
-        <translation>the engine does not play this game's rule</translation>
+        <translation>the engine does not play this game&apos;s rule</translation>
     </message>
     <message>
         <source>šest a více v řadě</source>
@@ -614,6 +724,21 @@
     <message>
         <source>Partii nelze uložit: </source>
         <translation>The game cannot be saved: </translation>
+    </message>
+</context>
+<context>
+    <name>MoveHint</name>
+    <message>
+        <source>Nápověda: engine přemýšlí…</source>
+        <translation>Hint: the engine is thinking…</translation>
+    </message>
+    <message>
+        <source>Nápověda enginu: %1</source>
+        <translation>Engine hint: %1</translation>
+    </message>
+    <message>
+        <source>Nápověda počítače: %1</source>
+        <translation>Computer hint: %1</translation>
     </message>
 </context>
 <context>
