@@ -162,6 +162,9 @@ void CGameFlow::TurnPassed() {
   m_view.PaintTurnMarker();
 }
 
+// The next game's first turn starts from inside this call: every text is made in the
+// calls it is shown from, so that this frame stays small and every turn is started from
+// about the same depth of the stack.
 void CGameFlow::GameEnded(const GameResult& result) {
   const int winnerSide = result.winnerSide;
   CPlayer* loser = SeatOfSide(Referee::Other(winnerSide));
@@ -170,18 +173,11 @@ void CGameFlow::GameEnded(const GameResult& result) {
   if (result.reason == GameReason::Foul) NoteFoul(result.foul, *loser);
   if (result.failure) {
     const int side = Referee::Other(winnerSide);
-    m_view.ShowGameNote(DisqualificationNote(side, loser->GetName(), *result.failure));
-    if (!result.failure->boxText.empty()) {
-      AskingScope asking(m_bAsking);
-      // The seat's box texts are marked for translation where the seat makes them.
-      ShowMessage(QCoreApplication::translate("SeatFailure", result.failure->boxText.c_str()).toStdString(),
-                  QCoreApplication::translate("SeatFailure", result.failure->boxCaption.c_str()).toStdString());
-    }
-    m_view.PaintStatusPanel();
-    const std::string question =
-        side == SIDE_X ? Tr(QT_TRANSLATE_NOOP("CGameFlow", "Hrac X byl diskvalifikovan.O vyhral chcete hrat dalsi hru ?"))
-                       : Tr(QT_TRANSLATE_NOOP("CGameFlow", "Hrac O byl diskvalifikovan.X vyhral chcete hrat dalsi hru ?"));
-    if (!PlayOn(question, Tr(QT_TRANSLATE_NOOP("CGameFlow", "Chyba")))) return;
+    ShowFailure(side, *result.failure);
+    const char* question =
+        side == SIDE_X ? QT_TRANSLATE_NOOP("CGameFlow", "Hrac X byl diskvalifikovan.O vyhral chcete hrat dalsi hru ?")
+                       : QT_TRANSLATE_NOOP("CGameFlow", "Hrac O byl diskvalifikovan.X vyhral chcete hrat dalsi hru ?");
+    if (!PlayOn(question, QT_TRANSLATE_NOOP("CGameFlow", "Chyba"))) return;
     m_referee.ResetClocks();
     StartGameWith(ChooseStarter(loser));
     return;
@@ -190,10 +186,20 @@ void CGameFlow::GameEnded(const GameResult& result) {
   // here ends drawn).
   if (result.five) m_view.FrameFive(*result.five);
   m_view.PaintStatusPanel();
-  const std::string question = winnerSide == SIDE_X
-                                   ? Tr(QT_TRANSLATE_NOOP("CGameFlow", "X vyhral .Chcete hrat dalsi hru ?"))
-                                   : Tr(QT_TRANSLATE_NOOP("CGameFlow", "O vyhral. Chcete hrat dalsi hru ?"));
+  const char* question = winnerSide == SIDE_X ? QT_TRANSLATE_NOOP("CGameFlow", "X vyhral .Chcete hrat dalsi hru ?")
+                                              : QT_TRANSLATE_NOOP("CGameFlow", "O vyhral. Chcete hrat dalsi hru ?");
   if (PlayOn(question, "")) StartGameWith(ChooseStarter(loser));
+}
+
+void CGameFlow::ShowFailure(int side, const SeatFailure& failure) {
+  m_view.ShowGameNote(DisqualificationNote(side, SeatOfSide(side)->GetName(), failure));
+  if (!failure.boxText.empty()) {
+    AskingScope asking(m_bAsking);
+    // The seat's box texts are marked for translation where the seat makes them.
+    ShowMessage(QCoreApplication::translate("SeatFailure", failure.boxText.c_str()).toStdString(),
+                QCoreApplication::translate("SeatFailure", failure.boxCaption.c_str()).toStdString());
+  }
+  m_view.PaintStatusPanel();
 }
 
 // Its own frame: the texts stay off the stack of the next game's first turn.
@@ -208,14 +214,15 @@ void CGameFlow::SeatMessage(int side, const std::string& text) {
 
 void CGameFlow::SeatRenamed(int) { m_view.PaintStatusPanel(); }
 
-bool CGameFlow::PlayOn(const std::string& question, const std::string& caption) {
+bool CGameFlow::PlayOn(const char* question, const char* caption) {
   ++m_nGamesPlayed;
   bool playOn = false;
   if (m_nGames > 0) {
     playOn = m_nGamesPlayed < m_nGames;
   } else {
     AskingScope asking(m_bAsking);
-    playOn = ShowMessage(question, caption, MsgButtons::YesNo) == MsgResult::Yes;
+    playOn = ShowMessage(Tr(question), *caption != '\0' ? Tr(caption) : std::string(), MsgButtons::YesNo) ==
+             MsgResult::Yes;
   }
   // A box's event loop may have ended the series meanwhile (the window closed).
   if (!IsRunning()) return false;

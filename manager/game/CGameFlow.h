@@ -138,8 +138,11 @@ class CGameFlow : private IRefereeEvents {
   void SeatRenamed(int side) override;
 
   CPlayer* SeatOfSide(int side) const { return side == SIDE_O ? m_pSecond.get() : m_pFirst.get(); }
-  // After a game's result: true when the next game is to start (asked, or counted).
-  bool PlayOn(const std::string& question, const std::string& caption);
+  // A seat's failure: the note in the status bar and the log, the seat's own box.
+  void ShowFailure(int side, const SeatFailure& failure);
+  // After a game's result: true when the next game is to start (asked, or counted). The
+  // question and caption are the texts as written, shown in the window's language.
+  bool PlayOn(const char* question, const char* caption);
   CPlayer* ChooseStarter(CPlayer* loser) const;
   // The status bar's note of a game lost by foul (the board's last stone, loser's).
   void NoteFoul(RenjuFoul foul, const CPlayer& loser);

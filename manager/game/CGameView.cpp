@@ -121,6 +121,7 @@ void CGameView::ReplaceSeats(const NewGameSettings& settings) {
 void CGameView::ReplaceSeats(std::unique_ptr<CPlayer> first, std::unique_ptr<CPlayer> second,
                              const NewGameSettings& settings) {
   StopClockTimer();
+  emit ShownFileChanged(QString());  // before a network game names the window
   m_flow.SetSeats(std::move(first), std::move(second));
   m_seatChoices[0] = settings.seat1;
   m_seatChoices[1] = settings.seat2;

@@ -32,9 +32,10 @@ class CGameView : public QWidget, private IGameFlowView {
   // What the game commands may do has changed (a game started, ended, a stone was
   // played or taken back, a saved game is shown): the frame updates its actions.
   void CommandsChanged();
-  // A game record file was opened and is shown (the frame names it and keeps it among
-  // the recent files).
-  void GameFileOpened(const QString& path);
+  // The game record file shown has changed: a file was opened and is shown (the frame
+  // names it and keeps it among the recent files), or no file is shown any more (empty
+  // path: a new series, a game pasted).
+  void ShownFileChanged(const QString& path);
 
  public:
   static constexpr int ID_MOVE_LIST = 100;

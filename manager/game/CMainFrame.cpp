@@ -55,7 +55,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   connect(m_pHint, &MoveHint::Note, this, [this](const QString& text) { m_wndMessagePane->setText(text); });
   connect(m_pAnalysis, &AnalysisDock::Opened, this, [this](bool open) { ShowAnalysis(open); });
   connect(m_pView, &CGameView::CommandsChanged, this, &CMainFrame::UpdateGameCommands);
-  connect(m_pView, &CGameView::GameFileOpened, this, &CMainFrame::GameFileOpened);
+  connect(m_pView, &CGameView::ShownFileChanged, this, &CMainFrame::ShownFileChanged);
   UpdateGameCommands();
   ShowMoveNumbers(RememberedBool(QSettings(), kMoveNumbersKey, false));
 
@@ -207,19 +207,22 @@ void CMainFrame::CreateToolBar() {
     const char* name;
     ToolbarImage image;
     QKeySequence keys;
-    void (CGameView::*command)();
-  } buttons[] = {{ID_EDIT_CUT, QT_TR_NOOP("Cut"), ToolbarImage::Cut, {}, nullptr},
-                 {ID_EDIT_COPY, QT_TR_NOOP("Copy"), ToolbarImage::Copy, QKeySequence::Copy, &CGameView::OnCopyGame},
-                 {ID_EDIT_PASTE, QT_TR_NOOP("Paste"), ToolbarImage::Paste, QKeySequence::Paste,
-                  &CGameView::OnPasteGame},
-                 {ID_FILE_PRINT, QT_TR_NOOP("Print"), ToolbarImage::Print, QKeySequence::Print, &CGameView::OnPrint}};
+    void (*command)(CGameView& view);
+  } buttons[] = {
+      {ID_EDIT_CUT, QT_TR_NOOP("Cut"), ToolbarImage::Cut, {}, nullptr},
+      {ID_EDIT_COPY, QT_TR_NOOP("Copy"), ToolbarImage::Copy, QKeySequence::Copy,
+       [](CGameView& view) { view.OnCopyGame(); }},
+      {ID_EDIT_PASTE, QT_TR_NOOP("Paste"), ToolbarImage::Paste, QKeySequence::Paste,
+       [](CGameView& view) { view.OnPasteGame(); }},
+      {ID_FILE_PRINT, QT_TR_NOOP("Print"), ToolbarImage::Print, QKeySequence::Print,
+       [](CGameView& view) { view.OnPrint(); }}};
   for (const auto& button : buttons) {
     QAction* action = AddCommand(button.id, button.name);
     action->setIcon(ToolbarIcon(button.image));
     action->setShortcut(button.keys);
     action->setEnabled(button.command != nullptr);
     if (button.command != nullptr)
-      connect(action, &QAction::triggered, this, [this, command = button.command] { (m_pView->*command)(); });
+      connect(action, &QAction::triggered, this, [this, command = button.command] { command(*m_pView); });
     addAction(action);  // the shortcut works wherever the focus is in the frame
     m_wndToolBar->addAction(action);
     if (button.id == ID_EDIT_PASTE || button.id == ID_FILE_PRINT) m_wndToolBar->addSeparator();
@@ -271,7 +274,11 @@ void CMainFrame::UpdateGameCommands() {
   Action(ID_GAME_CONTINUE)->setEnabled(m_pView->IsShowingRecord());
 }
 
-void CMainFrame::GameFileOpened(const QString& path) {
+void CMainFrame::ShownFileChanged(const QString& path) {
+  if (path.isEmpty()) {
+    setWindowTitle(kFrameTitle);
+    return;
+  }
   setWindowTitle(kFrameTitle + QStringLiteral(" - ") + QFileInfo(path).fileName());
   QStringList recent = RecentFiles();
   const QString full = QFileInfo(path).absoluteFilePath();

@@ -95,8 +95,9 @@ class CMainFrame : public QMainWindow {
   // Enables "Vrátit tah", "Nápověda tahu", "Uložit partii…" and "Pokračovat odsud" as
   // the game window allows them now.
   void UpdateGameCommands();
-  // A game record file is shown: the title names it, the recent files begin with it.
-  void GameFileOpened(const QString& path);
+  // A game record file is shown: the title names it, the recent files begin with it; an
+  // empty path: no file is shown, the title is the program's.
+  void ShownFileChanged(const QString& path);
   void FillRecentFiles();
 
   CGameView* m_pView;

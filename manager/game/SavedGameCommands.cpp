@@ -113,7 +113,7 @@ bool CGameView::OpenGameFile(const QString& path) {
     return false;
   }
   if (!OpenGameText(text, path)) return false;
-  emit GameFileOpened(path);
+  emit ShownFileChanged(path);
   return true;
 }
 
@@ -168,7 +168,9 @@ bool CGameView::OpenGameText(const std::string& text, const QString& source) {
   }
   m_flow.Board().SetSize(record.width, record.height);
   LayOut();
-  // Everything of the game before goes; the board holds the whole game shown.
+  // Everything of the game before goes (its file's name too); the board holds the whole
+  // game shown.
+  emit ShownFileChanged(QString());
   CBoard& board = m_flow.Board();
   board.Clear();
   for (const MoveRecord& stone : m_shown->moves) board.PlaceStone(stone.x, stone.y, stone.side);

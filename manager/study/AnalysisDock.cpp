@@ -20,7 +20,7 @@ AnalysisDock::AnalysisDock(CBoardWnd& board, QMainWindow& frame)
       m_frame(frame),
       m_panel(new AnalysisPanel(this)),
       m_marks(new BoardMarks(board)),
-      m_position(PositionOf(board.Board())) {
+      m_position(PositionOf(board.Board(), board.ShownStoneCount())) {
   setObjectName(QStringLiteral("analysis"));
   setFeatures(QDockWidget::DockWidgetClosable);
   setAllowedAreas(Qt::RightDockWidgetArea);
@@ -89,7 +89,7 @@ void AnalysisDock::Shutdown() {
 bool AnalysisDock::EngineChosen() const { return !m_panel->ChosenEngine().isEmpty(); }
 
 void AnalysisDock::Follow() {
-  BoardPosition now = PositionOf(m_board.Board());
+  BoardPosition now = PositionOf(m_board.Board(), m_board.ShownStoneCount());
   if (now == m_position) return;
   m_position = std::move(now);
   if (m_engine)

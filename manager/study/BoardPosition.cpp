@@ -11,8 +11,11 @@ bool BoardPosition::operator==(const BoardPosition& other) const {
          std::equal(moves.begin(), moves.end(), other.moves.begin(), other.moves.end(), same);
 }
 
-BoardPosition PositionOf(const CBoard& board) {
-  BoardPosition position{board.Width(), board.Height(), board.Moves(), SIDE_X};
+BoardPosition PositionOf(const CBoard& board, int stones) {
+  const std::vector<MoveRecord>& moves = board.Moves();
+  const std::size_t count = std::min(moves.size(), static_cast<std::size_t>(std::max(0, stones)));
+  BoardPosition position{board.Width(), board.Height(),
+                         std::vector<MoveRecord>(moves.begin(), moves.begin() + count), SIDE_X};
   if (!position.moves.empty()) position.sideToMove = position.moves.back().side == SIDE_X ? SIDE_O : SIDE_X;
   return position;
 }

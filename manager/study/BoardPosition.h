@@ -18,7 +18,9 @@ struct BoardPosition {
   bool operator==(const BoardPosition& other) const;
 };
 
-BoardPosition PositionOf(const CBoard& board);
+// The position after the board's first stones stones (the board window shows an earlier
+// position of the game that way while the game stays whole).
+BoardPosition PositionOf(const CBoard& board, int stones);
 
 // "[09,11]": a square as the move list writes it.
 QString SquareLabel(int x, int y);

@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>AnalysisDock</name>
+    <message>
+        <source>Analýza</source>
+        <translation>Analysis</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisPanel</name>
+    <message>
+        <source>Procházet…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>Engine:</source>
+        <translation>Engine:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>do změny pozice</source>
+        <translation>until the position changes</translation>
+    </message>
+    <message>
+        <source>Čas na pozici:</source>
+        <translation>Time per position:</translation>
+    </message>
+    <message>
+        <source>Stav:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>Nejlepší tah:</source>
+        <translation>Best move:</translation>
+    </message>
+    <message>
+        <source>Hodnocení:</source>
+        <translation>Evaluation:</translation>
+    </message>
+    <message>
+        <source>Hloubka:</source>
+        <translation>Depth:</translation>
+    </message>
+    <message>
+        <source>Varianta:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Najeďte myší: varianta se ukáže na desce</source>
+        <translation>Point at it: the line shows on the board</translation>
+    </message>
+    <message>
+        <source>Uzly:</source>
+        <translation>Nodes:</translation>
+    </message>
+    <message>
+        <source>Zpráva:</source>
+        <translation>Message:</translation>
+    </message>
+    <message>
+        <source>(žádný)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Engine pro analýzu</source>
+        <translation>Analysis engine</translation>
+    </message>
+    <message>
+        <source>Soubor nelze spustit: %1</source>
+        <translation>The file cannot be run: %1</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Není vybrán engine</source>
+        <translation>No engine chosen</translation>
+    </message>
+    <message>
+        <source>Chyba: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Spouští se…</source>
+        <translation>Starting…</translation>
+    </message>
+    <message>
+        <source>Přemýšlí…</source>
+        <translation>Thinking…</translation>
+    </message>
+    <message>
+        <source>výhra za %1</source>
+        <translation>win in %1</translation>
+    </message>
+    <message>
+        <source>prohra za %1</source>
+        <translation>loss in %1</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+</context>
+<context>
     <name>CAISettingsDlg</name>
     <message>
         <source>Procházet…</source>
@@ -190,6 +300,10 @@
         <source>Pokračovat odsud nelze ve hře po síti</source>
         <translation>A network game cannot continue from here</translation>
     </message>
+    <message>
+        <source>Pravidla: </source>
+        <translation>Rule: </translation>
+    </message>
 </context>
 <context>
     <name>CIPAddressDlg</name>
@@ -259,6 +373,14 @@
     <message>
         <source>Čísla tahů</source>
         <translation>Move numbers</translation>
+    </message>
+    <message>
+        <source>Nápověda tahu</source>
+        <translation>Move hint</translation>
+    </message>
+    <message>
+        <source>Analýza</source>
+        <translation>Analysis</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -406,6 +528,26 @@
         <source>Neplatna velikost hraciho pole</source>
         <translation>Invalid board size</translation>
     </message>
+    <message>
+        <source>Pravidla:</source>
+        <translation>Rules:</translation>
+    </message>
+    <message>
+        <source>Freestyle (pět a více)</source>
+        <translation>Freestyle (five or more)</translation>
+    </message>
+    <message>
+        <source>Standard (přesně pět)</source>
+        <translation>Standard (exactly five)</translation>
+    </message>
+    <message>
+        <source>Renju</source>
+        <translation>Renju</translation>
+    </message>
+    <message>
+        <source>Pocitac a AI se soubory hraji jen pet a vice v rade,s pravidly standard a renju muze hrat jen clovek nebo engine</source>
+        <translation>The computer and file-interface AIs play only five or more in a row; under standard and renju only a person or an engine can play</translation>
+    </message>
 </context>
 <context>
     <name>GameChooser</name>
@@ -524,6 +666,34 @@
         <source>Konec série. Stav série: </source>
         <translation>End of the series. Score: </translation>
     </message>
+    <message>
+        <source>engine nehraje pravidla této hry</source>
+        <translation>the engine does not play this game&apos;s rule</translation>
+    </message>
+    <message>
+        <source>šest a více v řadě</source>
+        <translation>six or more in a row</translation>
+    </message>
+    <message>
+        <source>dvojitá čtyřka</source>
+        <translation>double four</translation>
+    </message>
+    <message>
+        <source>dvojitá trojka</source>
+        <translation>double three</translation>
+    </message>
+    <message>
+        <source>zakázaný tah</source>
+        <translation>forbidden move</translation>
+    </message>
+    <message>
+        <source>Hráč %1 (%2) prohrál zakázaným tahem %3: %4</source>
+        <translation>Player %1 (%2) lost by a forbidden move at %3: %4</translation>
+    </message>
+    <message>
+        <source>Zakázaný tah %1: %2</source>
+        <translation>Forbidden move %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>GameRecordFile</name>
@@ -546,6 +716,21 @@
     <message>
         <source>Partii nelze uložit: </source>
         <translation>The game cannot be saved: </translation>
+    </message>
+</context>
+<context>
+    <name>MoveHint</name>
+    <message>
+        <source>Nápověda: engine přemýšlí…</source>
+        <translation>Hint: the engine is thinking…</translation>
+    </message>
+    <message>
+        <source>Nápověda enginu: %1</source>
+        <translation>Engine hint: %1</translation>
+    </message>
+    <message>
+        <source>Nápověda počítače: %1</source>
+        <translation>Computer hint: %1</translation>
     </message>
 </context>
 <context>

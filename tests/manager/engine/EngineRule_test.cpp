@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "referee/FailureText.h"
 #include "support/EngineFixture.h"
 #include "support/SeatGame.h"
 

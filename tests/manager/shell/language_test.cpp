@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDockWidget>
+#include <QLabel>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -74,9 +76,9 @@ TEST_F(WindowLanguage, EnglishReachesMenusDialogsAndBoxesAndCzechComesBackAsWrit
   EXPECT_TRUE(frame.Action(F::ID_VIEW_ENGLISH)->isChecked());
   EXPECT_EQ(MenuTitles(frame), (QStringList{"&Game", "&View", "&Help"}));
   EXPECT_EQ(Items(frame, 0),
-            (QStringList{"New game", "Stop series", "Take back", "-", "Save game…", "Open game…",
+            (QStringList{"New game", "Stop series", "Take back", "Move hint", "-", "Save game…", "Open game…",
                          "Recent games", "Continue from here", "-", "Log", "-", "E&xit"}));
-  EXPECT_EQ(Items(frame, 1), (QStringList{"Chat", "Move numbers", "Language"}));
+  EXPECT_EQ(Items(frame, 1), (QStringList{"Chat", "Move numbers", "Analysis", "Language"}));
   EXPECT_EQ(Items(frame, 2), (QStringList{"Show IP address", "-", "&About."}));
 
   {
@@ -89,6 +91,17 @@ TEST_F(WindowLanguage, EnglishReachesMenusDialogsAndBoxesAndCzechComesBackAsWrit
     EXPECT_EQ(ButtonText(dialog, CNewGameDlg::IDC_STARTS_ALTERNATE), "Players take turns");
     EXPECT_EQ(ButtonText(dialog, 2), "Cancel");
     EXPECT_EQ(ButtonText(dialog, CNewGameDlg::IDC_SETTINGS), "Settings");
+  }
+
+  {
+    // The analysis panel of a window opened in English.
+    CMainFrame english;
+    auto* dock = english.findChild<QDockWidget*>();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->windowTitle(), "Analysis");
+    QStringList labels;
+    for (QLabel* label : dock->findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains("Best move:")) << labels.join(QStringLiteral(" | ")).toStdString();
   }
 
   NewGameSettings bad;

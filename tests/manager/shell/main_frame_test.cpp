@@ -60,6 +60,24 @@ TEST_F(MainFrame, CannotBeMadeSmallerThan620By525AndThenShowsBoardAndPanel) {
   EXPECT_GE(shown.width(), 580);  // the panel's texts and the list end at x = 580
 }
 
+// At the size a first run opens with, the move list shows its longest lines whole; a
+// size and place the user gave the window come back with the next run.
+TEST_F(MainFrame, TheFirstSizeShowsWholeMoveLinesAndTheLastSizeAndPlaceComeBack) {
+  QListWidget& list = frame.GameView()->MoveList();
+  const QString longest = QStringLiteral("1000. x [19,19]  9999,9 s");
+  EXPECT_LE(list.fontMetrics().horizontalAdvance(longest), list.viewport()->width());
+  EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+  frame.resize(900, 700);
+  frame.move(40, 30);
+  const QRect kept = frame.geometry();
+  frame.close();
+  CMainFrame next;
+  next.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+  EXPECT_EQ(next.geometry(), kept);
+}
+
 TEST_F(MainFrame, MenuCommandsAndAccelerator) {
   const struct {
     QString menu;
@@ -271,8 +289,9 @@ TEST_F(MainFrame, StatusBarShowsTheSquareUnderTheMouse) {
 }  // namespace
 
 namespace {
-// Opening a record file names it in the title and puts it first among the recent
-// files of the Hra menu, which the next run offers too; choosing one opens it.
+// Opening a record file names it in the title (until another game takes the board) and
+// puts it first among the recent files of the Hra menu, which the next run offers too;
+// choosing one opens it.
 TEST_F(MainFrame, OpenedFilesAreNamedInTheTitleAndKeptAmongTheRecentOnes) {
   EXPECT_FALSE(frame.RecentMenu()->isEnabled());
   const QString first = QDir::current().filePath(QStringLiteral("prvni.txt"));
@@ -286,6 +305,15 @@ TEST_F(MainFrame, OpenedFilesAreNamedInTheTitleAndKeptAmongTheRecentOnes) {
   EXPECT_EQ(frame.windowTitle(), "Tolvarine - prvni.txt");
   ASSERT_TRUE(frame.GameView()->OpenGameFile(second));
   EXPECT_EQ(CMainFrame::RecentFiles(), (QStringList{second, first}));
+  // A game that is no file's: the title names none.
+  ASSERT_TRUE(frame.GameView()->OpenGameText(
+      "Tolvarine game\nBoard: 9 x 9\nX: a\nO: b\nMoves:\nResult: unfinished\nEnd\n", QStringLiteral("test")));
+  EXPECT_EQ(frame.windowTitle(), "Tolvarine");
+  ASSERT_TRUE(frame.GameView()->OpenGameFile(second));
+  EXPECT_EQ(frame.windowTitle(), "Tolvarine - druha.txt");
+  ASSERT_TRUE(frame.GameView()->StartNewGame(NewGameSettings{}));
+  EXPECT_EQ(frame.windowTitle(), "Tolvarine");
+  frame.GameView()->OnStopSeries();
 
   CMainFrame next;
   ASSERT_TRUE(next.RecentMenu()->isEnabled());
