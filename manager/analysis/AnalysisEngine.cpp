@@ -23,8 +23,9 @@ AnalysisEngine::~AnalysisEngine() {
   if (m_session.Running()) m_session.Send("END\n");
 }
 
-void AnalysisEngine::Analyse(int width, int height, const std::vector<MoveRecord>& moves, int sideToMove) {
-  m_pending = Position{width, height, moves, sideToMove};
+void AnalysisEngine::Analyse(int width, int height, const std::vector<MoveRecord>& moves, int sideToMove,
+                             RuleKind rule) {
+  m_pending = Position{width, height, moves, sideToMove, rule};
   m_figures = {};
   m_lastText.clear();
   m_answer.reset();
@@ -89,9 +90,14 @@ void AnalysisEngine::Proceed() {
       m_asked = std::move(*m_pending);
       m_pending.reset();
       m_state = State::Thinking;
-      m_session.Ask("INFO timeout_turn " + std::to_string(m_timeMs == 0 ? kUnlimitedTurnMs : m_timeMs) + "\n" +
-                        BoardCommand(m_asked.moves, m_asked.sideToMove),
-                    m_timeMs == 0 ? NO_TIME_LIMIT : m_timeMs + EngineSeat::kToleranceMs);
+      {
+        std::string ask = "INFO timeout_turn " + std::to_string(m_timeMs == 0 ? kUnlimitedTurnMs : m_timeMs) + "\n";
+        // A position of a game of another rule than the last one's.
+        if (m_asked.rule != m_toldRule) ask += RuleInfo(RuleInfoCode(m_asked.rule));
+        m_toldRule = m_asked.rule;
+        m_session.Ask(ask + BoardCommand(m_asked.moves, m_asked.sideToMove),
+                      m_timeMs == 0 ? NO_TIME_LIMIT : m_timeMs + EngineSeat::kToleranceMs);
+      }
       return;
   }
 }
@@ -121,7 +127,10 @@ bool AnalysisEngine::Answer(const std::string& line) {
       }
       m_state = State::Idle;
       // Settings for a game against a person; the per-position time comes with each BOARD.
-      m_session.Send(GameInfo(TurnLimits{}, EngineOptions{}.maxMemory, 0, 0) + "INFO show_detail 1\n");
+      // The rule of the position wanted (freestyle when none is).
+      m_toldRule = m_pending ? m_pending->rule : RuleKind::Freestyle;
+      m_session.Send(GameInfo(TurnLimits{}, EngineOptions{}.maxMemory, 0, RuleInfoCode(m_toldRule)) +
+                     "INFO show_detail 1\n");
       Proceed();
       return true;
     case State::Thinking:

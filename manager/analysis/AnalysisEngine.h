@@ -21,6 +21,7 @@
 #include "analysis/AnalysisLine.h"
 #include "core/CBoard.h"
 #include "engine/EngineSession.h"
+#include "rules/RuleKind.h"
 
 class AnalysisEngine : public QObject {
   Q_OBJECT
@@ -51,8 +52,10 @@ class AnalysisEngine : public QObject {
   int TimeMs() const { return m_timeMs; }
 
   // Analyses the position of `moves` (in the order played) with `sideToMove` to
-  // move; the figures of the position before are dropped.
-  void Analyse(int width, int height, const std::vector<MoveRecord>& moves, int sideToMove);
+  // move, in a game of `rule` (the engine is told it with INFO rule); the figures of
+  // the position before are dropped.
+  void Analyse(int width, int height, const std::vector<MoveRecord>& moves, int sideToMove,
+               RuleKind rule = RuleKind::Freestyle);
   // No position any more: the engine stops thinking, the figures are dropped.
   void Clear();
   // Ends the engine now, with its whole process group; nothing more is reported. (May
@@ -86,6 +89,7 @@ class AnalysisEngine : public QObject {
     int height;
     std::vector<MoveRecord> moves;
     int sideToMove;
+    RuleKind rule;
   };
 
   // Takes the next step towards analysing the pending position.
@@ -104,6 +108,7 @@ class AnalysisEngine : public QObject {
   bool m_restartsToStop = false;
   int m_width = 0;  // the board the running engine was started for
   int m_height = 0;
+  RuleKind m_toldRule = RuleKind::Freestyle;  // the rule the running engine was told last
   std::optional<Position> m_pending;  // the position to hand over next
   Position m_asked{};                 // the position being analysed (Thinking)
   AnalysisFigures m_figures;

@@ -76,6 +76,7 @@ void CBoard::Clear() {
   std::memset(m_cells, 0, sizeof m_cells);
   m_nStones = 0;
   m_moves.clear();
+  if (m_pObserver != nullptr) m_pObserver->BoardCleared();
 }
 
 bool CBoard::PlaceStone(int x, int y, int side) {

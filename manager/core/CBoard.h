@@ -34,12 +34,14 @@ struct Square {
 // The squares of a winning run, in the order the search walked them.
 using FiveSquares = std::array<Square, 5>;
 
-// Told of every stone placed on or taken off a board, after the change.
+// Told of every stone placed on or taken off a board, and of a board emptied, after
+// the change.
 class IBoardObserver {
  public:
   virtual ~IBoardObserver() = default;
   virtual void StonePlaced(const MoveRecord& record) = 0;
   virtual void StoneRemoved(const MoveRecord& record) = 0;
+  virtual void BoardCleared() = 0;
 };
 
 class CBoard {

@@ -101,6 +101,11 @@ void CBoardWnd::StoneRemoved(const MoveRecord& record) {
   emit BoardChanged();
 }
 
+void CBoardWnd::BoardCleared() {
+  update();
+  emit BoardChanged();
+}
+
 void CBoardWnd::FrameFive(const FiveSquares& five) {
   m_framed = five;
   for (const Square& s : five) RepaintSquare(s);

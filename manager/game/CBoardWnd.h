@@ -96,9 +96,11 @@ class CBoardWnd : public QWidget, private IBoardObserver {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  // IBoardObserver: a stone is drawn the moment it lands or goes.
+  // IBoardObserver: a stone is drawn the moment it lands or goes; the next game's
+  // empty board is a change of the board too (the analysis follows it).
   void StonePlaced(const MoveRecord& record) override;
   void StoneRemoved(const MoveRecord& record) override;
+  void BoardCleared() override;
 
   void SendStatusText(const char* text);
   QRect SquareRect(const Square& square) const;

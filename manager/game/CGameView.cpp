@@ -289,12 +289,15 @@ std::vector<PanelText> CGameView::PanelTexts() const {
     texts.push_back({{LEFT, SCORE_Y}, Utf8(FormatScore(m_flow.RecordOf(first).wins,
                                                        m_flow.RecordOf(second).wins))});
   texts.push_back({{LEFT, MOVES_LABEL_Y}, tr("Tahy:")});
-  // The rule of the game on the board, the saved game's when one is shown; five or more,
-  // the game the window has always played, goes unsaid.
-  const RuleKind rule = m_shown ? m_shown->record.rule : m_flow.Ref().Settings().rule;
+  // Five or more, the game the window has always played, goes unsaid.
+  const RuleKind rule = RuleOnBoard();
   if ((m_shown || m_bSeriesShown) && rule != RuleKind::Freestyle)
     texts.push_back({{RULE_LEFT, MOVES_LABEL_Y}, tr("Pravidla: ") + RuleName(rule)});
   return texts;
+}
+
+RuleKind CGameView::RuleOnBoard() const {
+  return m_shown ? m_shown->record.rule : m_flow.Ref().Settings().rule;
 }
 
 int CGameView::TurnMarkerSide() const {

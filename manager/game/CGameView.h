@@ -77,6 +77,9 @@ class CGameView : public QWidget, private IGameFlowView {
   bool OpenGameText(const std::string& text, const QString& source);
   // A saved game is shown (and not played).
   bool IsShowingRecord() const { return m_shown.has_value(); }
+  // The rule of the game on the board: the saved game's while one is shown, else the
+  // series'.
+  RuleKind RuleOnBoard() const;
   // The move list is the navigator of the game on the board, played or shown: the row
   // clicked, or Left/Right/Home/End on the view or the list, shows the position after
   // that move in the board window. A running game goes on meanwhile; its next stone

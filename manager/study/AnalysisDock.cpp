@@ -14,13 +14,14 @@
 #include "study/AnalysisPanel.h"
 #include "study/BoardMarks.h"
 
-AnalysisDock::AnalysisDock(CBoardWnd& board, QMainWindow& frame)
+AnalysisDock::AnalysisDock(CBoardWnd& board, std::function<RuleKind()> rule, QMainWindow& frame)
     : QDockWidget(tr("Analýza"), &frame),
       m_board(board),
+      m_rule(std::move(rule)),
       m_frame(frame),
       m_panel(new AnalysisPanel(this)),
       m_marks(new BoardMarks(board)),
-      m_position(PositionOf(board.Board(), board.ShownStoneCount())) {
+      m_position(PositionOf(board.Board(), board.ShownStoneCount(), m_rule())) {
   setObjectName(QStringLiteral("analysis"));
   setFeatures(QDockWidget::DockWidgetClosable);
   setAllowedAreas(Qt::RightDockWidgetArea);
@@ -37,7 +38,7 @@ AnalysisDock::AnalysisDock(CBoardWnd& board, QMainWindow& frame)
     if (!m_engine) return;
     // The new time counts for the position on the board at once.
     m_engine->SetTimeMs(ms);
-    m_engine->Analyse(m_position.width, m_position.height, m_position.moves, m_position.sideToMove);
+    AnalysePosition();
   });
   connect(m_panel, &AnalysisPanel::LineHovered, this, [this](bool over) {
     m_lineShown = over;
@@ -89,13 +90,17 @@ void AnalysisDock::Shutdown() {
 bool AnalysisDock::EngineChosen() const { return !m_panel->ChosenEngine().isEmpty(); }
 
 void AnalysisDock::Follow() {
-  BoardPosition now = PositionOf(m_board.Board(), m_board.ShownStoneCount());
+  BoardPosition now = PositionOf(m_board.Board(), m_board.ShownStoneCount(), m_rule());
   if (now == m_position) return;
   m_position = std::move(now);
   if (m_engine)
-    m_engine->Analyse(m_position.width, m_position.height, m_position.moves, m_position.sideToMove);
+    AnalysePosition();
   emit PositionChanged();
   Refresh();
+}
+
+void AnalysisDock::AnalysePosition() {
+  m_engine->Analyse(m_position.width, m_position.height, m_position.moves, m_position.sideToMove, m_position.rule);
 }
 
 void AnalysisDock::UpdateEngine() {
@@ -117,7 +122,7 @@ void AnalysisDock::UpdateEngine() {
       Refresh();
       emit AnalysisChanged();
     });
-    m_engine->Analyse(m_position.width, m_position.height, m_position.moves, m_position.sideToMove);
+    AnalysePosition();
   }
   Refresh();
   emit AnalysisChanged();

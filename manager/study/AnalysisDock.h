@@ -9,6 +9,7 @@
 
 #include <QDockWidget>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "study/BoardPosition.h"
@@ -30,7 +31,8 @@ class AnalysisDock : public QDockWidget {
   void Opened(bool open);
 
  public:
-  AnalysisDock(CBoardWnd& board, QMainWindow& frame);
+  // rule: the rule of the game on the board, asked whenever the board is looked at.
+  AnalysisDock(CBoardWnd& board, std::function<RuleKind()> rule, QMainWindow& frame);
   ~AnalysisDock() override;
 
   // Shows the panel beside the board and starts the analysis, or closes both. The frame
@@ -64,9 +66,12 @@ class AnalysisDock : public QDockWidget {
   // the position.
   void UpdateEngine();
   void EndEngine();
+  // Hands the position last seen to the running engine.
+  void AnalysePosition();
   void Refresh();
 
   CBoardWnd& m_board;
+  std::function<RuleKind()> m_rule;
   QMainWindow& m_frame;
   AnalysisPanel* m_panel;
   BoardMarks* m_marks;

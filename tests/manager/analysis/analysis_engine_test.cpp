@@ -165,6 +165,18 @@ TEST_F(AnalysisEngineTest, AnotherBoardSizeStartsANewGame) {
   EXPECT_EQ(Logged("sizes", "pid").size(), 1u);
 }
 
+// A first position of a renju game: the engine is told the rule with the game's
+// settings, once.
+TEST_F(AnalysisEngineTest, TheFirstPositionsRuleGoesWithTheSettings) {
+  AnalysisEngine engine(MakeEngine("renju"), "");
+  engine.Analyse(15, 15, kThreeStones, SIDE_O, RuleKind::Renju);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return engine.Done(); }, kWaitMs));
+  const std::vector<std::string> r = Received("renju");
+  EXPECT_GT(Find(r, "INFO rule 4"), Find(r, "START 15"));
+  EXPECT_LT(Find(r, "INFO rule 4"), Find(r, "BOARD"));
+  EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const std::string& line) { return line.rfind("INFO rule", 0) == 0; }), 1);
+}
+
 // The real pbrain-mirdo with its detail: on a four-three its line is the win's,
 // read by the analysis as a win in 3 that starts with the four.
 TEST_F(AnalysisEngineTest, ReadsTheWinPbrainMirdoSees) {

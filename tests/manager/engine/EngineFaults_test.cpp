@@ -103,7 +103,7 @@ TEST_F(EngineFaults, AProgramThatCannotStartIsReported) {
 // one is named with those bytes shown escaped.
 TEST_F(EngineFaults, AProgramNameThatIsNotUtf8StillNamesTheProgram) {
   // A QString would replace the stray bytes: the name is made by hand.
-  const std::string raw = folder.path().toStdString() + "/pbrain-\xff\x01";
+  const std::string raw = folder.path().string() + "/pbrain-\xff\x01";
   ASSERT_EQ(::link(MakeEngine("plain").toStdString().c_str(), raw.c_str()), 0);
   EngineSeat engine(raw, "raw", {});
   auto sound = MakeSeat("sound");
@@ -111,7 +111,7 @@ TEST_F(EngineFaults, AProgramNameThatIsNotUtf8StillNamesTheProgram) {
   ASSERT_TRUE(game.Play());
   EXPECT_FALSE(game.failure.has_value()) << FailureInEnglish(*game.failure);
 
-  EngineSeat missing(folder.path().toStdString() + "/gone-\xff\n", "missing", {});
+  EngineSeat missing(folder.path().string() + "/gone-\xff\n", "missing", {});
   SeatGame lost(missing, *sound, 20, 20, kGameLimits);
   ASSERT_TRUE(lost.Play());
   ASSERT_TRUE(lost.failure.has_value());

@@ -14,10 +14,12 @@ class RecordingBoard : public CBoard, private IBoardObserver {
   RecordingBoard() { SetObserver(this); }
   std::vector<MoveRecord> placed;
   std::vector<MoveRecord> removed;
+  int cleared = 0;
 
  private:
   void StonePlaced(const MoveRecord& record) override { placed.push_back(record); }
   void StoneRemoved(const MoveRecord& record) override { removed.push_back(record); }
+  void BoardCleared() override { ++cleared; }
 };
 
 TEST(BoardSize, StartsAt20x20AndRefusesSizesOutside1To100) {
@@ -76,7 +78,7 @@ TEST(BoardRemoveLastStone, TakesTheStonesOffInTheReverseOrderAndNumbersGoOnFromT
 }
 
 TEST(BoardState, EmptyFullAndClear) {
-  CBoard board;
+  RecordingBoard board;
   board.SetSize(2, 2);
   EXPECT_TRUE(board.IsEmpty());
   EXPECT_FALSE(board.IsFull());
@@ -91,6 +93,7 @@ TEST(BoardState, EmptyFullAndClear) {
   board.SetSize(1, 1);
   EXPECT_EQ(board.GetCell(1, 1), 0);
   board.Clear();
+  EXPECT_EQ(board.cleared, 1);  // the observer hears of it
   board.SetSize(2, 2);
   EXPECT_TRUE(board.IsEmpty());
   EXPECT_EQ(board.StoneCount(), 0);

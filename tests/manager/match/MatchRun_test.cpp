@@ -373,12 +373,12 @@ TEST_F(MatchEngines, TheRuleJudgesTheSameLines) {
   for (const Case& c : cases) {
     const std::string x = "x" + std::to_string(++i);
     const std::string o = "o" + std::to_string(i);
-    const QString records = folder.filePath(QStringLiteral("games%1.txt").arg(i));
+    const std::string records = folder.path() / ("games" + std::to_string(i) + ".txt");
     CommandLine line;
     std::string error;
     ASSERT_TRUE(ParseCommandLine({"--player1", Seat(x, c.x), "--player2", Seat(o, c.o), "--games", "1",
                                   "--rule", c.rule, "--max-moves", "12", "--records",
-                                  records.toStdString()},
+                                  records},
                                  &line, &error))
         << error;
     const MatchSummary s = RunMatch(line.match);
@@ -390,7 +390,7 @@ TEST_F(MatchEngines, TheRuleJudgesTheSameLines) {
     EXPECT_EQ(g.moves, c.moves) << what;
     EXPECT_EQ(g.detail, c.detail) << what;
     // The record names the rule and replays under it; both engines were told it.
-    QFile file(records);
+    QFile file(QString::fromStdString(records));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     std::vector<GameRecord> read;
     RecordError bad;

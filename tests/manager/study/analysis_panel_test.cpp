@@ -182,7 +182,7 @@ TEST_F(StudyWindow, PbrainMirdoFindsTheForcedWinAndThePanelShowsItsLine) {
 
 // One engine process follows the board: the running game's positions, a take-back, a
 // replayed game and its steps; each position goes over with BOARD and the engine's
-// figures replace the last position's.
+// figures replace the last position's; a game of another rule is told its rule first.
 TEST_F(StudyWindow, FollowsARunningGameATakeBackAndAReplay) {
   AddEngine("alpha", "think=150");
   OpenPanel();
@@ -203,14 +203,29 @@ TEST_F(StudyWindow, FollowsARunningGameATakeBackAndAReplay) {
   ASSERT_TRUE(Shows(QStringLiteral("[03,00]")));
   View().ShowStep(1);
   ASSERT_TRUE(Shows(QStringLiteral("[01,00]")));
+  // A game of another rule: the engine is told it before the position, and told again
+  // when a game of the first rule comes back.
+  ASSERT_TRUE(View().OpenGameText("Tolvarine game\nBoard: 20 x 20\nRule: renju\nX: a\nO: b\nMoves:\n"
+                                  "1. x 7,7 5 ms\nResult: unfinished\nEnd\n",
+                                  QStringLiteral("renju")));
+  const auto received = [](const char* lines) {
+    return WaitUntil([&] { return ReadFile("engines/alpha.log").find(lines) != std::string::npos; });
+  };
+  ASSERT_TRUE(received("INFO rule 4\nBOARD\n7,7,2\nDONE\n"));
+  StartPeople();
+  ASSERT_TRUE(received("INFO rule 0\nBOARD\nDONE\n")) << ReadFile("engines/alpha.log");
 
   // Every position as one BOARD (1: the side to move), all to the one process.
   EXPECT_EQ(Pids("alpha").size(), 1u);
-  const std::string received = ReadFile("engines/alpha.log");
-  EXPECT_NE(received.find("BOARD\nDONE\n"), std::string::npos) << received;
-  EXPECT_NE(received.find("BOARD\n0,0,2\nDONE\n"), std::string::npos) << received;
-  EXPECT_NE(received.find("BOARD\n0,0,2\n1,0,1\n2,0,2\nDONE\n"), std::string::npos) << received;
-  EXPECT_NE(received.find("INFO show_detail 1"), std::string::npos) << received;
+  const std::string log = ReadFile("engines/alpha.log");
+  EXPECT_NE(log.find("BOARD\nDONE\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("BOARD\n0,0,2\nDONE\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("BOARD\n0,0,2\n1,0,1\n2,0,2\nDONE\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("INFO show_detail 1"), std::string::npos) << log;
+  // The rule goes only with a change: at the start, to renju and back.
+  std::size_t rules = 0;
+  for (std::size_t at = log.find("INFO rule "); at != std::string::npos; at = log.find("INFO rule ", at + 1)) ++rules;
+  EXPECT_EQ(rules, 3u) << log;
 }
 
 // The hint: the built-in computer's without an engine, the engine's with one (started

@@ -5,13 +5,13 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 
 #include "dialogs/control_id.h"
+#include "shared/temp_folder.h"
 
 // Clicks a button the way the mouse does: radio buttons and checkboxes on their
 // indicator at the left, push buttons in their middle.
@@ -34,15 +34,15 @@ inline void ClickId(const QWidget* dialog, int id) { Click(FindControl<QAbstract
 // helpers to put programs into its "ai" and "brains" folders.
 class PlayFolder {
  public:
-  PlayFolder() : m_old(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
-  ~PlayFolder() { QDir::setCurrent(m_old); }
+  PlayFolder() = default;
   PlayFolder(const PlayFolder&) = delete;
   PlayFolder& operator=(const PlayFolder&) = delete;
 
   // Creates `folder/name`, executable unless `executable` is false.
   void AddFile(const QString& folder, const QString& name, bool executable = true) {
-    QDir(m_dir.path()).mkpath(folder);
-    QFile file(m_dir.filePath(folder + QLatin1Char('/') + name));
+    const QDir dir(Path());
+    dir.mkpath(folder);
+    QFile file(dir.filePath(folder + QLatin1Char('/') + name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("#!/bin/sh\n");
     file.close();
@@ -50,11 +50,12 @@ class PlayFolder {
     if (executable) rights |= QFileDevice::ExeOwner;
     file.setPermissions(rights);
   }
-  QString Path() const { return m_dir.path(); }
+  QString Path() const { return QString::fromStdString(m_dir.path().string()); }
 
  private:
-  QString m_old;
-  QTemporaryDir m_dir;
+  // (Removed by its bytes: a test puts a program whose name is not UTF-8 there.)
+  TempFolder m_dir;
+  WorkingFolder m_working{m_dir.path()};
 };
 
 // Runs `drive` on the modal dialog of type T that `open` is about to start (found as a

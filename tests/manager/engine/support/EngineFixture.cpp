@@ -19,7 +19,7 @@ void EngineFixture::SetUpTestSuite() {
 void EngineFixture::TearDown() { EXPECT_TRUE(NoProcessLeft()); }
 
 std::string EngineFixture::Path(const std::string& file) const {
-  return (folder.path() + '/' + QString::fromStdString(file)).toStdString();
+  return (folder.path() / file).string();
 }
 
 QString EngineFixture::MakeEngine(const std::string& name, const std::string& script) {

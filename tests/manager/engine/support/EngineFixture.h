@@ -2,7 +2,6 @@
 // with its own orders ("<name>.script") and its log of received lines ("<name>.log").
 #pragma once
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/EngineSeat.h"
+#include "shared/temp_folder.h"
 
 class EngineFixture : public ::testing::Test {
  protected:
@@ -33,7 +33,8 @@ class EngineFixture : public ::testing::Test {
   static std::string StartCheckVerdict(const QString& path, int size, int rule,
                                        bool allowRuleMismatch = false);
 
-  QTemporaryDir folder;
+  // (Removed by its bytes: a test names a program with bytes that are not UTF-8.)
+  TempFolder folder;
 };
 
 // The limits most games are played with: 5 s a move, 180 s a game.
