@@ -23,7 +23,7 @@ constexpr const char* kBookNames[2] = {"Mirdo.ob1", "Mirdo.ob2"};  // even, odd 
 constexpr std::size_t kProblemsShown = 50;
 
 struct BuildCounts {
-  long long games = 0, counted = 0, undecided = 0, faults = 0, otherBoards = 0, damaged = 0;
+  long long games = 0, counted = 0, undecided = 0, faults = 0, otherBoards = 0, otherRules = 0, damaged = 0;
 };
 
 // 0 when the side of the first move won by a five, 1 when the other side did, -1
@@ -67,6 +67,11 @@ int Build(const TBookOptions& o, std::ostream& out, std::ostream& err) {
     std::string error;
     const auto onGame = [&](const GameRecord& r) {
       ++n.games;
+      // mirdo plays five or more: an exact five's or renju's openings are other games.
+      if (r.rule != RuleKind::Freestyle) {
+        ++n.otherRules;
+        return;
+      }
       if (r.width != 20 || r.height != 20) {
         ++n.otherBoards;
         return;
@@ -98,7 +103,8 @@ int Build(const TBookOptions& o, std::ostream& out, std::ostream& err) {
   }
   out << "read " << n.games << " games: " << n.counted << " won by a five counted, " << n.undecided
       << " drawn or unfinished, " << n.faults << " lost by a fault, " << n.otherBoards
-      << " not on a 20 x 20 board; " << n.damaged << " damaged records skipped\n";
+      << " not on a 20 x 20 board, " << n.otherRules << " of another rule than freestyle; " << n.damaged
+      << " damaged records skipped\n";
   return WriteBook(tally, o, out, err) ? 0 : 1;
 }
 

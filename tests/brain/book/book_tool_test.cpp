@@ -39,6 +39,22 @@ TEST(BookTool, ADamagedRecordIsNamedAndSkippedOrStopsTheStrictBuild) {
   EXPECT_FALSE(fs::exists(dir.path() / "strict" / "Mirdo.ob1"));
 }
 
+// Only five-or-more games count: mirdo plays no other rule.
+TEST(BookTool, GamesOfAnotherRuleAreNotCounted) {
+  TempFolder dir;
+  const fs::path games = dir.path() / "games.txt";
+  const std::string freestyle = WonGame({{9, 9}, {10, 10}}, 'x');
+  std::string standard = freestyle;
+  const std::size_t board = standard.find("Board: ");
+  ASSERT_NE(board, std::string::npos);
+  standard.insert(standard.find('\n', board) + 1, "Rule: standard\n");
+  WriteFile(games, freestyle + "\n" + standard);
+  const ToolRun run = RunBookTool({"build", "--out", (dir.path() / "book").string(), games.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "read 2 games: 1 won by a five counted")) << run.out;
+  EXPECT_TRUE(Has(run.out, "1 of another rule than freestyle")) << run.out;
+}
+
 TEST(BookTool, RefusesWhatABookCannotHoldAndBadCommandLines) {
   const struct {
     std::vector<std::string> args;
