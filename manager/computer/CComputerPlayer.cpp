@@ -1,6 +1,7 @@
 // The computer seat's turn: clear, score both sides, choose.
 #include "computer/CComputerPlayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,7 +28,7 @@ void CComputerPlayer::StartTurn(const CBoard& board, int side, const TurnLimits&
   });
 }
 
-void CComputerPlayer::FindMove(const CBoard& board, int side, int* x, int* y) {
+void CComputerPlayer::FindMove(const CBoard& board, int side, int* x, int* y, const std::vector<Square>& avoid) {
   m_pBoard = &board;
   m_nSide = side;
   board.GetSize(&m_width, &m_height);
@@ -44,7 +45,7 @@ void CComputerPlayer::FindMove(const CBoard& board, int side, int* x, int* y) {
   }
   ScoreAttack();
   ScoreDefence();
-  ChooseSquare(x, y);
+  ChooseSquare(x, y, avoid);
 }
 
 void CComputerPlayer::ScoreAttack() { ScoreSide(*m_pBoard, m_nSide, kAttackWeights, m_attack); }
@@ -53,11 +54,12 @@ void CComputerPlayer::ScoreDefence() {
   ScoreSide(*m_pBoard, Opponent(m_nSide), kDefenceWeights, m_defence);
 }
 
-void CComputerPlayer::ChooseSquare(int* x, int* y) {
+void CComputerPlayer::ChooseSquare(int* x, int* y, const std::vector<Square>& avoid) {
   int best = 0;
   for (int cx = 0; cx < m_width; ++cx) {
     for (int cy = 0; cy < m_height; ++cy) {
       if (m_pBoard->GetCell(cx, cy) != CELL_EMPTY) continue;
+      if (std::find(avoid.begin(), avoid.end(), Square{cx, cy}) != avoid.end()) continue;
       const int total = m_attack[cx][cy] + m_defence[cx][cy];
       if (total < best) continue;
       if (total > best) {
@@ -66,6 +68,10 @@ void CComputerPlayer::ChooseSquare(int* x, int* y) {
       }
       m_best.push_back({cx, cy});
     }
+  }
+  if (m_best.empty() && !avoid.empty()) {
+    ChooseSquare(x, y);
+    return;
   }
   const Square chosen = m_best[static_cast<std::size_t>(m_random()) % m_best.size()];
   *x = chosen.x;

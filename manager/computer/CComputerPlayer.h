@@ -24,14 +24,17 @@ class CComputerPlayer : public CPlayer {
   void SetRandom(std::function<int()> random) { m_random = std::move(random); }
 
   // One whole turn at once, as the event loop runs it: clears the tables, scores both
-  // sides, chooses. Never fails; the time limit is not looked at.
-  void FindMove(const CBoard& board, int side, int* x, int* y);
+  // sides, chooses. Never fails; the time limit is not looked at. The squares to avoid
+  // are passed over while any other empty square is left (a hint under renju: Black's
+  // forbidden points).
+  void FindMove(const CBoard& board, int side, int* x, int* y, const std::vector<Square>& avoid = {});
   // The two scoring passes of one turn: own stones into the attack table, the
   // opponent's into the defence table.
   void ScoreAttack();
   void ScoreDefence();
-  // The empty square with the highest total, a random one among equal totals.
-  void ChooseSquare(int* x, int* y);
+  // The empty square with the highest total, a random one among equal totals; squares
+  // to avoid only when no other is empty.
+  void ChooseSquare(int* x, int* y, const std::vector<Square>& avoid = {});
 
   int AttackAt(int x, int y) const { return m_attack[x][y]; }
   int DefenceAt(int x, int y) const { return m_defence[x][y]; }

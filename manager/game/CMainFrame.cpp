@@ -114,7 +114,11 @@ void CMainFrame::CreateMenu() {
   QAction* hint = AddCommand(ID_GAME_HINT, QT_TR_NOOP("Nápověda tahu"));
   hint->setShortcut(QKeySequence(Qt::Key_H));
   game->addAction(hint);
-  connect(hint, &QAction::triggered, this, [this] { m_pHint->Ask(); });
+  connect(hint, &QAction::triggered, this, [this] {
+    // The hint is for the move to play: an earlier step shown gives way to the present.
+    if (m_pView->Flow().PersonToMove()) m_pView->ShowStep(m_pView->Flow().Board().StoneCount());
+    m_pHint->Ask();
+  });
 
   game->addSeparator();
   QAction* save = AddCommand(ID_GAME_SAVE, QT_TR_NOOP("Uložit partii…"));

@@ -9,11 +9,11 @@
 #include "study/AnalysisDock.h"
 #include "study/BoardMarks.h"
 
-Square ComputerMove(const CBoard& board, int side) {
+Square ComputerMove(const CBoard& board, int side, const std::vector<Square>& avoid) {
   // The seat's tables are large: on the heap, for one move.
   const auto computer = std::make_unique<CComputerPlayer>(std::string());
   Square square{};
-  computer->FindMove(board, side, &square.x, &square.y);
+  computer->FindMove(board, side, &square.x, &square.y, avoid);
   if (board.GetCell(square.x, square.y) != CELL_EMPTY || square.x >= board.Width() || square.y >= board.Height())
     square = {board.Width() / 2, board.Height() / 2};
   return square;
@@ -29,7 +29,7 @@ void MoveHint::Ask() {
   if (!m_flow.PersonToMove() || m_waiting) return;
   m_dock.Follow();
   if (!m_dock.EngineChosen()) {
-    Give(ComputerMove(m_flow.Board(), m_dock.Position().sideToMove), false);
+    Give(ComputerHint(), false);
     return;
   }
   m_waiting = true;
@@ -43,13 +43,17 @@ void MoveHint::EngineReported() {
   const AnalysisEngine* engine = m_dock.Engine();
   if (engine == nullptr) return;
   if (engine->FailureReason()) {
-    Give(ComputerMove(m_flow.Board(), m_dock.Position().sideToMove), false);
+    Give(ComputerHint(), false);
     return;
   }
   // The engine's move for the position; one thinking until the position changes never
   // gives one, so its best move so far is taken.
   const std::optional<AnalysisSquare> best = engine->Best();
   if (best && (engine->Done() || engine->TimeMs() == 0)) Give({best->x, best->y}, true);
+}
+
+Square MoveHint::ComputerHint() const {
+  return ComputerMove(m_flow.Board(), m_dock.Position().sideToMove, m_flow.ForbiddenSquares());
 }
 
 void MoveHint::Give(const Square& square, bool fromEngine) {

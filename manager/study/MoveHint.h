@@ -8,14 +8,16 @@
 
 #include <QObject>
 
+#include <vector>
+
 #include "core/CBoard.h"
 
 class AnalysisDock;
 class CGameFlow;
 
 // The built-in computer's move for `side` on board (a square of the board: on a board
-// too small for its opening area, the middle).
-Square ComputerMove(const CBoard& board, int side);
+// too small for its opening area, the middle), none of `avoid` while another is free.
+Square ComputerMove(const CBoard& board, int side, const std::vector<Square>& avoid);
 
 class MoveHint : public QObject {
   Q_OBJECT
@@ -32,6 +34,8 @@ class MoveHint : public QObject {
 
  private:
   void EngineReported();
+  // The built-in computer's hint: never a point the rule forbids the person.
+  Square ComputerHint() const;
   void Give(const Square& square, bool fromEngine);
   void PositionChanged();
 

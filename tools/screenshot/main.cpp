@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     // event loop.
     WaitFor([&board] { return board.Board().StoneCount() % 2 == 1; });
     const int stones = board.Board().StoneCount();
-    Click(board, ComputerMove(board.Board(), SIDE_O));
+    Click(board, ComputerMove(board.Board(), SIDE_O, {}));
     WaitFor([&board, stones] { return board.Board().StoneCount() > stones; });
   }
   WaitFor([&board] { return board.Board().StoneCount() % 2 == 1; });

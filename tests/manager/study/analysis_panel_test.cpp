@@ -31,6 +31,7 @@
 #include "study/AnalysisDock.h"
 #include "study/AnalysisPanel.h"
 #include "study/BoardMarks.h"
+#include "study/MoveHint.h"
 
 namespace {
 
@@ -278,6 +279,32 @@ TEST_F(StudyWindow, TheHintComesFromTheComputerOrTheEngineAndIsNoted) {
   EXPECT_FALSE(hint->isEnabled());
   hint->trigger();
   EXPECT_FALSE(Dock().Marks().Hint().has_value());
+}
+
+// Under renju the built-in computer's hint for Black is never a forbidden point, even
+// where its own scores rank one first; and a hint asked while an earlier step is shown
+// is for the move to play, so the board shows the present again.
+TEST_F(StudyWindow, TheComputersHintAvoidsForbiddenPointsAndIsForTheMoveToPlay) {
+  NewGameSettings renju;
+  renju.width = renju.height = 15;
+  renju.rule = RuleKind::Renju;
+  ASSERT_TRUE(View().StartSeries(std::make_unique<CHumanPlayer>("A"), std::make_unique<CHumanPlayer>("B"), renju));
+  // Black's two twos cross at 7,7: a stone there is a double three. White far away.
+  for (const Square& stone : std::vector<Square>{{5, 7}, {0, 0}, {6, 7}, {14, 0}, {7, 5}, {0, 14}, {7, 6}, {14, 14}})
+    Click(stone.x, stone.y);
+  const std::vector<Square>& forbidden = View().BoardWnd().ForbiddenMarks();
+  ASSERT_NE(std::find(forbidden.begin(), forbidden.end(), Square{7, 7}), forbidden.end());
+  // The computer on its own ranks the double three first.
+  ASSERT_EQ(ComputerMove(View().BoardWnd().Board(), SIDE_X, {}), (Square{7, 7}));
+
+  View().ShowStep(2);
+  frame.Action(F::ID_GAME_HINT)->trigger();
+  EXPECT_EQ(View().ShownStep(), 8);
+  ASSERT_TRUE(Dock().Marks().Hint().has_value());
+  const Square hint = *Dock().Marks().Hint();
+  EXPECT_EQ(View().BoardWnd().Board().GetCell(hint.x, hint.y), CELL_EMPTY);
+  EXPECT_EQ(std::find(forbidden.begin(), forbidden.end(), hint), forbidden.end()) << hint.x << "," << hint.y;
+  EXPECT_EQ(View().Flow().Hints(), (std::vector<RecordHint>{{9, hint.x, hint.y}}));
 }
 
 // The engine runs only while the panel is open: closing it ends the process group, and
