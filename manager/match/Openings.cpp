@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/NumberText.h"
+#include "rules/FiveRows.h"
 
 namespace {
 
@@ -20,60 +21,14 @@ void EachWord(std::string_view line, Take take) {
   }
 }
 
-// The board of the line being checked: a square holds a stone of this line when its
-// stamp is the line's, so nothing is cleared from one line to the next.
-class LineBoard {
- public:
-  explicit LineBoard(int size)
-      : m_size(size), m_stamp(static_cast<std::size_t>(size * size), 0),
-        m_side(static_cast<std::size_t>(size * size), 0) {}
-
-  void NextLine() {
-    ++m_line;
-    m_count = 0;
-  }
-  bool Taken(int x, int y) const { return m_stamp[Index(x, y)] == m_line; }
-  void Place(int x, int y, int side) {
-    m_stamp[Index(x, y)] = m_line;
-    m_side[Index(x, y)] = static_cast<std::uint8_t>(side);
-    ++m_count;
-  }
-  // Five or more of the stone's side in a row through x,y: the only five a new stone
-  // can make.
-  bool FiveThrough(int x, int y) const {
-    static const int kDirections[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-    const std::uint8_t side = m_side[Index(x, y)];
-    for (const auto& d : kDirections) {
-      int run = 1;
-      for (int sign : {1, -1}) {
-        for (int cx = x + sign * d[0], cy = y + sign * d[1];
-             cx >= 0 && cy >= 0 && cx < m_size && cy < m_size && Taken(cx, cy) && m_side[Index(cx, cy)] == side;
-             cx += sign * d[0], cy += sign * d[1]) {
-          ++run;
-        }
-      }
-      if (run >= 5) return true;
-    }
-    return false;
-  }
-  bool Full() const { return m_count == m_size * m_size; }
-
- private:
-  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * m_size + x); }
-  int m_size;
-  std::uint32_t m_line = 0;
-  int m_count = 0;
-  std::vector<std::uint32_t> m_stamp;
-  std::vector<std::uint8_t> m_side;
-};
-
 std::string StoneText(int stone, int x, int y) {
   return "stone " + std::to_string(stone) + " (" + std::to_string(x) + "," + std::to_string(y) + ")";
 }
 
-// One line without its comment, holding a word; its stones go to squares. joined is a
-// buffer kept from line to line.
-bool ParseLine(std::string_view line, int size, LineBoard* board, std::string* joined,
+// One line without its comment, holding a word; its stones go to squares. The board
+// (size x size) and joined are kept from line to line: the board gives back only the
+// stones of the line before, so nothing is cleared whole.
+bool ParseLine(std::string_view line, int size, CBoard* board, std::string* joined,
                std::vector<std::uint8_t>* squares, std::string* reason) {
   // The absolute form: every blank-separated word is one "x,y". Any other arrangement of
   // commas ("dx,dy, dx,dy" or "dx,dy,dx,dy") is the offset form, its words read as one.
@@ -94,7 +49,8 @@ bool ParseLine(std::string_view line, int size, LineBoard* board, std::string* j
   const char* expected = absolute ? "expected squares \"x,y\" separated by blanks"
                                   : "expected offsets \"dx,dy, dx,dy, ...\"";
   const int centre = absolute ? 0 : size / 2;
-  board->NextLine();
+  // The line before's stones come off.
+  while (board->RemoveLastStone()) continue;
   const std::string_view numbers(*joined);
   int value[2] = {0, 0};
   int count = 0;
@@ -116,12 +72,12 @@ bool ParseLine(std::string_view line, int size, LineBoard* board, std::string* j
                   std::to_string(size) + " board";
         return false;
       }
-      if (board->Taken(x, y)) {
+      if (!board->PlaceStone(x, y, stone % 2 == 1 ? SIDE_X : SIDE_O)) {
         *reason = StoneText(stone, x, y) + " is on a taken square";
         return false;
       }
-      board->Place(x, y, stone % 2 == 1 ? SIDE_X : SIDE_O);
-      if (board->FiveThrough(x, y)) {
+      // A new stone can make a five only through itself.
+      if (LongestRowThrough(*board, x, y) >= 5) {
         *reason = "the opening already holds a five";
         return false;
       }
@@ -135,7 +91,7 @@ bool ParseLine(std::string_view line, int size, LineBoard* board, std::string* j
     *reason = expected;
     return false;
   }
-  if (board->Full()) {
+  if (board->IsFull()) {
     *reason = "the opening fills the board";
     return false;
   }
@@ -153,7 +109,9 @@ std::vector<Square> Openings::Stones(std::size_t i) const {
 
 bool ParseOpenings(std::string_view text, int size, Openings* openings, std::string* error) {
   *openings = Openings{};
-  LineBoard board(size);
+  CBoard board;
+  board.SetSize(size, size);
+  board.Clear();
   std::string joined;
   std::string reason;
   openings->m_starts.push_back(0);
