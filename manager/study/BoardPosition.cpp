@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "game/BoardGeometry.h"
+
 bool BoardPosition::operator==(const BoardPosition& other) const {
   const auto same = [](const MoveRecord& a, const MoveRecord& b) {
     return a.x == b.x && a.y == b.y && a.side == b.side;
@@ -21,5 +23,5 @@ BoardPosition PositionOf(const CBoard& board, int stones, RuleKind rule) {
 }
 
 QString SquareLabel(int x, int y) {
-  return QStringLiteral("[%1,%2]").arg(x, 2, 10, QLatin1Char('0')).arg(y, 2, 10, QLatin1Char('0'));
+  return QString::fromStdString(SquareStatusText(x, y));
 }

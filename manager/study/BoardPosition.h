@@ -24,5 +24,5 @@ struct BoardPosition {
 // position of the game that way while the game stays whole) in a game of rule.
 BoardPosition PositionOf(const CBoard& board, int stones, RuleKind rule);
 
-// "[09,11]": a square as the move list writes it.
+// "[09,11]": a square as the move list and the status bar write it (SquareStatusText).
 QString SquareLabel(int x, int y);
