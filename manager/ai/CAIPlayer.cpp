@@ -99,18 +99,15 @@ void CAIPlayer::StartTurn(const CBoard& board, int side, const TurnLimits& limit
   QStringList arguments;
   if (binary) arguments << QString::number(side);
 
+  // Its standard input, output and error are /dev/null.
   m_process.reset(new ChildProcess);
-  m_process->setStandardInputFile(QProcess::nullDevice());
-  m_process->setStandardOutputFile(QProcess::nullDevice());
-  m_process->setStandardErrorFile(QProcess::nullDevice());
   // The program finds the exchange files in its working folder.
-  if (!m_folder.empty()) m_process->setWorkingDirectory(QString::fromStdString(m_folder));
-  if (m_environment) m_process->setProcessEnvironment(*m_environment);
-  QObject::connect(m_process.get(), &QProcess::finished, &m_watcher, [this] { OnFinished(); });
-  QObject::connect(m_process.get(), &QProcess::errorOccurred, &m_watcher,
-                   [this](QProcess::ProcessError error) {
-                     if (error == QProcess::FailedToStart) OnFailedToStart();
-                   });
+  m_process->SetWorkingFolder(QByteArray::fromStdString(m_folder));
+  if (m_environment) m_process->SetEnvironment(*m_environment);
+  QObject::connect(m_process.get(), &ChildProcess::Finished, &m_watcher,
+                   [this](int exitCode, bool signalled) { OnFinished(exitCode, signalled); });
+  QObject::connect(m_process.get(), &ChildProcess::FailedToStart, &m_watcher,
+                   [this](const QString& reason) { OnFailedToStart(reason.toStdString()); });
   m_process->Start(QByteArray::fromStdString(path), arguments);
   if (m_nLimitMs != NO_TIME_LIMIT) m_deadline.start(m_nLimitMs);
 }
@@ -139,8 +136,7 @@ void CAIPlayer::OnTimeUp() {
   PostFailure(failure);
 }
 
-void CAIPlayer::OnFailedToStart() {
-  const std::string why = m_process->errorString().toStdString();
+void CAIPlayer::OnFailedToStart(const std::string& why) {
   m_deadline.stop();
   EndRun();
   const std::string program = m_programPath.empty()
@@ -150,12 +146,10 @@ void CAIPlayer::OnFailedToStart() {
                       QT_TRANSLATE_NOOP("SeatFailure", "Nemuzu spustit soubor s ai"), kErrorCaption));
 }
 
-void CAIPlayer::OnFinished() {
+void CAIPlayer::OnFinished(int code, bool signalled) {
   m_deadline.stop();
   // The exit status is looked at only when no answer is found: a program that answered
   // and then ended with a status other than 0 has still answered.
-  const bool signalled = m_process->exitStatus() == QProcess::CrashExit;
-  const int code = m_process->exitCode();
   SeatFailure crash = Failure(SeatFault::Crash, {});
   if (signalled)
     crash.signal = code;

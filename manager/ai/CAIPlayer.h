@@ -47,8 +47,8 @@ class CAIPlayer : public CPlayer {
   void SetSeed(std::uint32_t seed);
 
  private:
-  void OnFinished();
-  void OnFailedToStart();
+  void OnFinished(int exitCode, bool signalled);
+  void OnFailedToStart(const std::string& why);
   void OnTimeUp();
   // Ends the run (the process group; its reaping and the orphans' follow from the
   // event loop) and forgets the process.

@@ -18,6 +18,8 @@ namespace {
 
 // Read in pieces of at most this size, so one read never holds more than a pipe's worth.
 constexpr qint64 kReadChunk = 64 * 1024;
+// Reads of standard error for an engine that has ended (a pipe holds 64 KiB).
+constexpr int kLastErrorReads = 4;
 
 }  // namespace
 
@@ -52,33 +54,29 @@ void EngineProcess::Launch(const ProgramLaunch& program) {
   // Each command goes into the pipe at once, not on the event loop's next turn.
   process->UseOwnInput();
   process->UseOwnOutput();
+  process->UseOwnErrors();
   connect(process, &ChildProcess::OutputReady, this, [this, process] {
     if (process == m_process.get()) ReadOutput();
   });
-  connect(process, &QProcess::readyReadStandardError, this, [this, process] {
+  connect(process, &ChildProcess::ErrorsReady, this, [this, process] {
     if (process == m_process.get()) ReadErrors();
   });
-  connect(process, &QProcess::finished, this,
-          [this, process](int exitCode, QProcess::ExitStatus status) {
-            if (process == m_process.get()) Finished(exitCode, status == QProcess::CrashExit);
-          });
-  connect(process, &QProcess::errorOccurred, this,
-          [this, process, path](QProcess::ProcessError error) {
-            if (process == m_process.get() && error == QProcess::FailedToStart)
-              Break(EngineFailure(SeatFault::CannotStart,
-                                  ShownBytes(path) + ": " + process->errorString().toStdString()));
-          });
+  connect(process, &ChildProcess::Finished, this, [this, process](int exitCode, bool signalled) {
+    if (process == m_process.get()) Finished(exitCode, signalled);
+  });
+  connect(process, &ChildProcess::FailedToStart, this, [this, process, path](const QString& reason) {
+    if (process == m_process.get())
+      Break(EngineFailure(SeatFault::CannotStart, ShownBytes(path) + ": " + reason.toStdString()));
+  });
   QStringList arguments;
   for (const std::string& argument : program.arguments) {
     arguments << QFile::decodeName(QByteArray::fromStdString(argument));
   }
-  if (!program.folder.empty()) {
-    process->setWorkingDirectory(QFile::decodeName(QByteArray::fromStdString(program.folder)));
-  }
+  process->SetWorkingFolder(QByteArray::fromStdString(program.folder));
   if (program.seed) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("MIRDO_SEED"), QString::number(*program.seed));
-    process->setProcessEnvironment(environment);
+    process->SetEnvironment(environment);
   }
   process->Start(QByteArray::fromStdString(full), arguments);
 }
@@ -104,8 +102,8 @@ void EngineProcess::KillAfter(int graceMs) {
     char buffer[kReadChunk];
     while (process->ReadOutput(buffer, sizeof buffer) > 0) continue;
   });
-  connect(process, &QProcess::readyReadStandardError, this, &EngineProcess::ReadErrors);
-  connect(process, &QProcess::finished, this, &EngineProcess::Kill);
+  connect(process, &ChildProcess::ErrorsReady, this, [this] { ReadErrors(); });
+  connect(process, &ChildProcess::Finished, this, &EngineProcess::Kill);
   m_grace.start(graceMs);
 }
 
@@ -132,17 +130,24 @@ void EngineProcess::ReadOutput() {
   }
 }
 
-void EngineProcess::ReadErrors() {
-  // QProcess holds at most what one read of the pipe brought; it is always taken.
-  const QByteArray data = m_process->readAllStandardError();
-  if (m_log != nullptr) m_log->Write(data.constData(), static_cast<std::size_t>(data.size()));
+void EngineProcess::ReadErrors(int reads) {
+  // A few reads at most: an engine that writes without end cannot hold the loop here
+  // (the watch is level-triggered: the rest comes on the next turn).
+  char buffer[kReadChunk];
+  for (int i = 0; i < reads; ++i) {
+    const std::size_t n = m_process->ReadErrors(buffer, sizeof buffer);
+    if (n == 0) return;
+    if (m_log != nullptr) m_log->Write(buffer, n);
+  }
 }
 
 void EngineProcess::Finished(int exitCode, bool crashed) {
   // Output still buffered belongs to the engine's last words.
   ReadOutput();
   if (m_process == nullptr) return;
-  ReadErrors();
+  // Its last words on standard error too (what a pipe holds, and a little more from
+  // whatever it left running).
+  ReadErrors(kLastErrorReads);
   if (m_process->OverMemory()) {
     SeatFailure failure = EngineFailure(SeatFault::Memory, {});
     failure.limitBytes = m_limits.memoryBytes;

@@ -66,7 +66,8 @@ class EngineProcess : public QObject {
 
  private:
   void ReadOutput();
-  void ReadErrors();
+  // Up to reads pieces of standard error into the log.
+  void ReadErrors(int reads = 1);
   void Finished(int exitCode, bool crashed);
   void Break(const SeatFailure& failure);
 

@@ -14,15 +14,20 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <poll.h>
 #include <set>
 #include <string>
+#include <sys/epoll.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include "platform/ProcessCgroup.h"
+#include "platform/ThreadWatch.h"
 
 namespace {
 
@@ -38,6 +43,8 @@ constexpr milliseconds kSweepLimit(10000);
 constexpr milliseconds kFinishLimit(5000);
 // How often the memory of a program is sampled where the kernel does not keep its limit.
 constexpr int kMemorySampleMs = 50;
+// How often a leader without a pidfd is looked for.
+constexpr int kExitPollMs = 10;
 
 // Leaders of the live ChildProcess objects, from every thread (the match runner plays
 // games on several threads). The lock is held from the fork until the new leader is
@@ -145,38 +152,51 @@ void IgnorePipeSignals() {
   g_pipeSignalsIgnored = true;
 }
 
+namespace {
+
+// What the child reports through the start pipe when it cannot become the program.
+enum class ChildStep : int { Chdir = 1, Exec = 2 };
+struct ChildReport {
+  int step = 0;
+  int error = 0;
+};
+
+// fd moved above the three standard descriptors (a manager started with one of them
+// closed gets its pipes there): the child's dup2 onto 0, 1 and 2 then never overwrites
+// a descriptor it has still to place.
+int AboveStandard(int fd) {
+  if (fd < 0 || fd > STDERR_FILENO) return fd;
+  const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  ::close(fd);
+  return moved;
+}
+
+void CloseFd(int* fd) {
+  if (*fd >= 0) ::close(*fd);
+  *fd = -1;
+}
+
+// A pipe whose ends are close-on-exec and above the standard descriptors; the end of
+// this process (0: reading, 1: writing) non-blocking.
+bool MakePipe(int ends[2], int ownEnd) {
+  if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+  ends[0] = AboveStandard(ends[0]);
+  ends[1] = AboveStandard(ends[1]);
+  if (ends[0] < 0 || ends[1] < 0) {
+    CloseFd(&ends[0]);
+    CloseFd(&ends[1]);
+    return false;
+  }
+  ::fcntl(ends[ownEnd], F_SETFL, ::fcntl(ends[ownEnd], F_GETFL) | O_NONBLOCK);
+  return true;
+}
+
+std::string SystemError(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
+
+}  // namespace
+
 ChildProcess::ChildProcess() {
-  // Runs in the child between fork and exec: it leads a new session and process group,
-  // which every process it starts joins unless it leaves on purpose. A program named by
-  // raw bytes is executed right here; should that fail, QProcess's own exec of the
-  // decoded name fails as well and reports the failure to start.
-  // Before anything else it moves into its cgroup (writing "0" moves the writer) and
-  // takes the parent-death signal; should the parent have died already, it exits.
-  setChildProcessModifier([this] {
-    if (m_cgroupProcs >= 0) {
-      [[maybe_unused]] const ssize_t moved = ::write(m_cgroupProcs, "0", 1);
-    }
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0);
-    if (::getppid() != m_parent) ::_exit(127);
-    ::setsid();
-    // The own input pipe replaces the standard input QProcess set up (dup2 leaves the
-    // copy open across exec; the originals close there).
-    if (m_inputRead >= 0) ::dup2(m_inputRead, STDIN_FILENO);
-    if (m_outputWrite >= 0) ::dup2(m_outputWrite, STDOUT_FILENO);
-    // An ignored SIGPIPE would be inherited: the program gets the default back.
-    if (g_pipeSignalsIgnored) ::signal(SIGPIPE, SIG_DFL);
-    if (m_pinned) ::sched_setaffinity(0, sizeof m_cpus, &m_cpus);
-    if (!m_argv.empty()) ::execve(m_argv[0], m_argv.data(), m_envp.empty() ? environ : m_envp.data());
-  });
-  connect(this, &QProcess::finished, this, [this] {
-    // The group outlives its leader while members remain: end them now.
-    m_memorySample.stop();
-    EndGroup();
-    if (m_group > 0) Disown(static_cast<pid_t>(m_group));
-  });
-  connect(this, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-    if (error == QProcess::FailedToStart && m_group > 0) Disown(static_cast<pid_t>(m_group));
-  });
+  connect(&m_exitPoll, &QTimer::timeout, this, &ChildProcess::LeaderExited);
   connect(&m_memorySample, &QTimer::timeout, this, &ChildProcess::SampleMemory);
   m_sweep.setSingleShot(true);
   connect(&m_sweep, &QTimer::timeout, this, [this] {
@@ -195,27 +215,11 @@ ChildProcess::ChildProcess() {
 ChildProcess::~ChildProcess() {
   CloseInput();
   CloseOutput();
-  if (m_group > 0) Disown(static_cast<pid_t>(m_group));
-}
-
-void ChildProcess::Start(const QByteArray& program, const QStringList& arguments) {
-  m_argvBytes.assign(1, program);
-  for (const QString& argument : arguments) m_argvBytes.push_back(QFile::encodeName(argument));
-  std::vector<char*> argv;
-  for (QByteArray& bytes : m_argvBytes) argv.push_back(bytes.data());
-  argv.push_back(nullptr);
-  // The environment set for the process (none: this process's own) goes with the bytes.
-  m_envBytes.clear();
-  m_envp.clear();
-  for (const QString& entry : processEnvironment().toStringList()) m_envBytes.push_back(QFile::encodeName(entry));
-  for (QByteArray& bytes : m_envBytes) m_envp.push_back(bytes.data());
-  if (!m_envp.empty()) m_envp.push_back(nullptr);
-  StartProcess(QFile::decodeName(program), arguments, std::move(argv));
-}
-
-void ChildProcess::Start(const QString& program, const QStringList& arguments) {
-  m_argvBytes.clear();
-  StartProcess(program, arguments, {});
+  CloseErrors();
+  CloseChildEnds();
+  m_exitWatch.reset();
+  CloseFd(&m_pidfd);
+  if (m_group > 0) Disown(m_group);
 }
 
 void ChildProcess::SetLimits(const ProcessLimits& limits) { m_limits = limits; }
@@ -224,9 +228,76 @@ bool ChildProcess::OverMemory() const {
   return m_overMemory || (m_cgroup != nullptr && m_cgroup->MemoryKilled());
 }
 
-void ChildProcess::StartProcess(const QString& program, const QStringList& arguments,
-                                std::vector<char*> argv) {
-  m_argv = std::move(argv);
+bool ChildProcess::PrepareChannels(std::string* reason) {
+  const auto nullDevice = [&](int flags) {
+    const int fd = AboveStandard(::open("/dev/null", flags | O_CLOEXEC));
+    if (fd < 0) *reason = SystemError("/dev/null", errno);
+    return fd;
+  };
+  const auto pipe = [&](bool own, int ownEnd, int* child, int* mine) {
+    if (!own) return (*child = nullDevice(ownEnd == 1 ? O_RDONLY : O_WRONLY)) >= 0;
+    int ends[2];
+    if (!MakePipe(ends, ownEnd)) {
+      *reason = SystemError("pipe", errno);
+      return false;
+    }
+    *mine = ends[ownEnd];
+    *child = ends[1 - ownEnd];
+    return true;
+  };
+  return pipe(m_ownInput, 1, &m_childIn, &m_inputWrite) && pipe(m_ownOutput, 0, &m_childOut, &m_outputRead) &&
+         pipe(m_ownErrors, 0, &m_childErr, &m_errorsRead);
+}
+
+void ChildProcess::CloseChildEnds() {
+  CloseFd(&m_childIn);
+  CloseFd(&m_childOut);
+  CloseFd(&m_childErr);
+}
+
+void ChildProcess::RunChild(int report) {
+  // Before anything else it moves into its cgroup (writing "0" moves the writer) and
+  // takes the parent-death signal; should the parent have died already, it exits.
+  if (m_cgroupProcs >= 0) {
+    [[maybe_unused]] const ssize_t moved = ::write(m_cgroupProcs, "0", 1);
+  }
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0);
+  if (::getppid() != m_parent) ::_exit(127);
+  ::setsid();
+  // dup2 leaves the copies open across exec; every original is close-on-exec.
+  ::dup2(m_childIn, STDIN_FILENO);
+  ::dup2(m_childOut, STDOUT_FILENO);
+  ::dup2(m_childErr, STDERR_FILENO);
+  // An ignored SIGPIPE would be inherited, and so would a blocked signal.
+  if (g_pipeSignalsIgnored) ::signal(SIGPIPE, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  if (m_pinned) ::sched_setaffinity(0, sizeof m_cpus, &m_cpus);
+  ChildReport failed;
+  if (!m_folder.isEmpty() && ::chdir(m_folder.constData()) != 0) {
+    failed = {static_cast<int>(ChildStep::Chdir), errno};
+  } else {
+    ::execve(m_argv[0], m_argv.data(), m_envp.empty() ? environ : m_envp.data());
+    failed = {static_cast<int>(ChildStep::Exec), errno};
+  }
+  [[maybe_unused]] const ssize_t told = ::write(report, &failed, sizeof failed);
+}
+
+void ChildProcess::Start(const QByteArray& program, const QStringList& arguments) {
+  m_program = program;
+  m_argvBytes.assign(1, program);
+  for (const QString& argument : arguments) m_argvBytes.push_back(QFile::encodeName(argument));
+  m_argv.clear();
+  for (QByteArray& bytes : m_argvBytes) m_argv.push_back(bytes.data());
+  m_argv.push_back(nullptr);
+  m_envBytes.clear();
+  m_envp.clear();
+  if (m_environment)
+    for (const QString& entry : m_environment->toStringList()) m_envBytes.push_back(QFile::encodeName(entry));
+  for (QByteArray& bytes : m_envBytes) m_envp.push_back(bytes.data());
+  m_envp.push_back(nullptr);
+  if (!m_environment) m_envp.clear();
   // A cgroup of its own for each run (the last one's is removed when its ending is over).
   m_cgroup = ProcessCgroup::Create(m_limits.memoryBytes);
   m_cgroupProcs = m_cgroup != nullptr ? m_cgroup->ProcsFd() : -1;
@@ -236,38 +307,101 @@ void ChildProcess::StartProcess(const QString& program, const QStringList& argum
     if (cpu >= 0 && cpu < CPU_SETSIZE) CPU_SET(cpu, &m_cpus);
   m_pinned = CPU_COUNT(&m_cpus) > 0;
   m_overMemory = false;
-  int input[2] = {-1, -1};
-  if (m_ownInput && ::pipe2(input, O_CLOEXEC) == 0) {
-    m_inputRead = input[0];
-    m_inputWrite = input[1];
-    // Only this end is non-blocking: the program reads its end as usual.
-    ::fcntl(m_inputWrite, F_SETFL, ::fcntl(m_inputWrite, F_GETFL) | O_NONBLOCK);
-  }
-  int output[2] = {-1, -1};
-  if (m_ownOutput && ::pipe2(output, O_CLOEXEC) == 0) {
-    m_outputRead = output[0];
-    m_outputWrite = output[1];
-    ::fcntl(m_outputRead, F_SETFL, ::fcntl(m_outputRead, F_GETFL) | O_NONBLOCK);
-    setStandardOutputFile(QProcess::nullDevice());
-  }
+
+  std::string reason;
+  int report[2] = {-1, -1};
+  if (!PrepareChannels(&reason)) return Fail(reason);
+  if (::pipe2(report, O_CLOEXEC) != 0) return Fail(SystemError("pipe", errno));
   {
     std::lock_guard lock(g_ownMutex);
-    m_group = 0;
-    start(program, arguments);
-    // The pid is known as soon as the fork is done, before the started signal.
-    m_group = processId();
-    if (m_group > 0) g_own.insert(static_cast<pid_t>(m_group));
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      RunChild(report[1]);
+      ::_exit(127);
+    }
+    if (pid < 0) {
+      reason = SystemError("fork", errno);
+    } else {
+      m_group = pid;
+      g_own.insert(pid);
+    }
   }
-  if (m_inputRead >= 0) ::close(m_inputRead);
-  m_inputRead = -1;
-  if (m_outputWrite >= 0) ::close(m_outputWrite);
-  m_outputWrite = -1;
+  CloseFd(&report[1]);
+  CloseChildEnds();
+  if (m_group <= 0) {
+    CloseFd(&report[0]);
+    return Fail(reason);
+  }
+  // The child is not reaped before its pidfd is open, so the pid names it still. Where
+  // the system has no pidfd (an old kernel, a sandbox that refuses the call), the
+  // leader's exit is looked for on a timer instead.
+  m_pidfd = static_cast<int>(::syscall(SYS_pidfd_open, m_group, 0));
+  // The start pipe closes at the exec (close-on-exec) or brings what failed.
+  ChildReport failed;
+  ssize_t n;
+  do {
+    n = ::read(report[0], &failed, sizeof failed);
+  } while (n < 0 && errno == EINTR);
+  CloseFd(&report[0]);
+  if (n == static_cast<ssize_t>(sizeof failed)) {
+    // It exits at once: reaped here, it never runs as the program.
+    ::waitpid(m_group, nullptr, 0);
+    Disown(m_group);
+    m_group = 0;
+    CloseFd(&m_pidfd);
+    return Fail(failed.step == static_cast<int>(ChildStep::Chdir)
+                    ? SystemError(("chdir " + m_folder).constData(), failed.error)
+                    : SystemError("execve", failed.error));
+  }
+  m_running = true;
+  if (m_pidfd >= 0)
+    m_exitWatch = std::make_unique<WatchedFd>(m_pidfd, EPOLLIN, [this] { LeaderExited(); });
+  else
+    m_exitPoll.start(kExitPollMs);
   if (m_outputRead >= 0) {
     m_outputReady = std::make_unique<QSocketNotifier>(m_outputRead, QSocketNotifier::Read);
     connect(m_outputReady.get(), &QSocketNotifier::activated, this, &ChildProcess::OutputReady);
   }
-  if (m_group > 0 && m_limits.memoryBytes > 0 && (m_cgroup == nullptr || !m_cgroup->MemoryEnforced()))
+  if (m_errorsRead >= 0)
+    m_errorsReady = std::make_unique<WatchedFd>(m_errorsRead, EPOLLIN, [this] { emit ErrorsReady(); });
+  if (m_limits.memoryBytes > 0 && (m_cgroup == nullptr || !m_cgroup->MemoryEnforced()))
     m_memorySample.start(kMemorySampleMs);
+}
+
+void ChildProcess::Fail(const std::string& reason) {
+  CloseInput();
+  CloseOutput();
+  CloseErrors();
+  CloseChildEnds();
+  // Said from the event loop, as a failure after the fork would be.
+  QMetaObject::invokeMethod(
+      this, [this, why = QString::fromStdString(reason)] { emit FailedToStart(why); }, Qt::QueuedConnection);
+}
+
+void ChildProcess::LeaderExited() {
+  int status = 0;
+  pid_t reaped;
+  do {
+    reaped = ::waitpid(m_group, &status, WNOHANG);
+  } while (reaped < 0 && errno == EINTR);
+  if (reaped == 0) return;  // not yet (a pidfd is readable only once it has exited)
+  Reap(reaped == m_group ? status : 0);
+}
+
+void ChildProcess::Reap(int status) {
+  m_running = false;
+  m_exitWatch.reset();
+  m_exitPoll.stop();
+  CloseFd(&m_pidfd);
+  m_memorySample.stop();
+  // The group outlives its leader while members remain: end them now.
+  EndGroup();
+  Disown(m_group);
+  if (m_ending) return LeaderGone();
+  if (WIFSIGNALED(status))
+    emit Finished(WTERMSIG(status), true);
+  else
+    emit Finished(WEXITSTATUS(status), false);
 }
 
 void ChildProcess::SampleMemory() {
@@ -277,7 +411,7 @@ void ChildProcess::SampleMemory() {
   if (ResidentBytes(members) <= m_limits.memoryBytes) return;
   m_overMemory = true;
   m_memorySample.stop();
-  // The finished signal follows; whoever reads it asks OverMemory.
+  // Finished follows; whoever reads it asks OverMemory.
   EndGroup();
 }
 
@@ -321,37 +455,55 @@ void ChildProcess::FlushInput() {
     return;
   }
   // What is left goes once the pipe has room.
-  if (!m_inputWaiting.isEmpty() && !m_inputReady) {
-    m_inputReady = std::make_unique<QSocketNotifier>(m_inputWrite, QSocketNotifier::Write);
-    connect(m_inputReady.get(), &QSocketNotifier::activated, this, [this] { FlushInput(); });
-  }
-  if (m_inputReady) m_inputReady->setEnabled(!m_inputWaiting.isEmpty());
+  if (!m_inputWaiting.isEmpty() && !m_inputRoom)
+    m_inputRoom = std::make_unique<WatchedFd>(m_inputWrite, EPOLLOUT, [this] { FlushInput(); });
+  if (m_inputRoom) m_inputRoom->SetEnabled(!m_inputWaiting.isEmpty());
 }
 
-std::size_t ChildProcess::ReadOutput(char* buffer, std::size_t size) {
-  if (m_outputRead < 0) return 0;
+namespace {
+
+// Up to size bytes of a non-blocking pipe; -1 once it is closed by the other side (or
+// broken), 0 when nothing is there now.
+ssize_t ReadPipe(int fd, char* buffer, std::size_t size) {
+  if (fd < 0) return 0;
   ssize_t n;
   do {
-    n = ::read(m_outputRead, buffer, size);
+    n = ::read(fd, buffer, size);
   } while (n < 0 && errno == EINTR);
-  if (n > 0) return static_cast<std::size_t>(n);
+  if (n > 0) return n;
+  return n == 0 || errno != EAGAIN ? -1 : 0;
+}
+
+}  // namespace
+
+std::size_t ChildProcess::ReadOutput(char* buffer, std::size_t size) {
+  const ssize_t n = ReadPipe(m_outputRead, buffer, size);
   // Closed by the program (and whatever it started): nothing will come any more, and
   // the notifier would fire without end.
-  if (n == 0 || errno != EAGAIN) CloseOutput();
-  return 0;
+  if (n < 0) CloseOutput();
+  return n > 0 ? static_cast<std::size_t>(n) : 0;
+}
+
+std::size_t ChildProcess::ReadErrors(char* buffer, std::size_t size) {
+  const ssize_t n = ReadPipe(m_errorsRead, buffer, size);
+  if (n < 0) CloseErrors();
+  return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
 void ChildProcess::CloseOutput() {
   m_outputReady.reset();
-  if (m_outputRead >= 0) ::close(m_outputRead);
-  m_outputRead = -1;
+  CloseFd(&m_outputRead);
+}
+
+void ChildProcess::CloseErrors() {
+  m_errorsReady.reset();
+  CloseFd(&m_errorsRead);
 }
 
 void ChildProcess::CloseInput() {
-  m_inputReady.reset();
+  m_inputRoom.reset();
   m_inputWaiting.clear();
-  if (m_inputWrite >= 0) ::close(m_inputWrite);
-  m_inputWrite = -1;
+  CloseFd(&m_inputWrite);
 }
 
 void ChildProcess::EndGroup() {
@@ -366,24 +518,18 @@ void ChildProcess::End() {
   disconnect(this, nullptr, nullptr, nullptr);
   CloseInput();
   CloseOutput();
+  CloseErrors();
   m_memorySample.stop();
   EndGroup();
   t_ending.insert(this);
   HookThreadFinish();
-  if (state() == QProcess::NotRunning) {
-    LeaderGone();
-    return;
-  }
-  // Qt reaps the leader when its pidfd reports the end, then says finished; a start
-  // that failed after the fork says so instead.
-  connect(this, &QProcess::finished, this, &ChildProcess::LeaderGone);
-  connect(this, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-    if (error == QProcess::FailedToStart) LeaderGone();
-  });
+  m_ending = true;
+  // The leader is reaped when its pidfd says it has exited (Reap goes on from there).
+  if (!Running()) LeaderGone();
 }
 
 void ChildProcess::LeaderGone() {
-  if (m_group > 0) Disown(static_cast<pid_t>(m_group));
+  if (m_group > 0) Disown(m_group);
   m_sweepEnd = Clock::now() + kSweepLimit;
   m_sweep.start(0);
 }
@@ -409,13 +555,19 @@ void ChildProcess::GaveUp() const {
       if (g_own.count(pid) == 0) left += " " + std::to_string(pid);
   }
   std::fprintf(stderr, "%s: gave up ending what \"%s\" left running (process group %lld; processes:%s)\n",
-               program_invocation_short_name, program().toLocal8Bit().constData(),
+               program_invocation_short_name, m_program.constData(),
                static_cast<long long>(m_group), left.empty() ? " none seen" : left.c_str());
 }
 
 bool ChildProcess::FinishBy(Clock::time_point deadline) {
-  // The finished signal runs LeaderGone as it would from the event loop.
-  if (state() != QProcess::NotRunning && !waitForFinished(MsUntil(deadline))) return false;
+  // The leader is waited for on its pidfd and reaped as from the event loop.
+  while (Running()) {
+    pollfd exited{m_pidfd, POLLIN, 0};
+    const int ready = m_pidfd >= 0 ? ::poll(&exited, 1, MsUntil(deadline)) : 1;
+    if (ready > 0) LeaderExited();
+    if (Running() && Clock::now() >= deadline) return false;
+    if (m_pidfd < 0) std::this_thread::sleep_for(milliseconds(1));
+  }
   m_sweep.stop();
   bool done = false;
   while (!(done = SweepPass()) && Clock::now() < deadline) std::this_thread::sleep_for(milliseconds(1));

@@ -10,25 +10,28 @@
 //
 // Nothing here waits for a process. A program is ended by SIGKILL to its group (and its
 // cgroup), which returns at once; the rest happens from the event loop of the thread that started it:
-// the leader is reaped when its end is noticed (the process's finished signal, from
-// the pidfd Qt watches), then a sweep on a timer ends and reaps whatever the group left
+// the leader is reaped when its end is noticed (its pidfd is readable), then a sweep on a timer ends and reaps whatever the group left
 // here, until the group is empty and no orphan is left. The window's thread and the
 // match runner's worker threads end programs the same way.
 #pragma once
 
 #include <QByteArray>
-#include <QProcess>
+#include <QObject>
+#include <QProcessEnvironment>
 #include <QSocketNotifier>
+#include <QStringList>
 #include <QTimer>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <sched.h>
 #include <set>
 #include <sys/types.h>
 #include <vector>
 
 class ProcessCgroup;
+class WatchedFd;
 
 // What a program may use: memory (resident bytes of all its processes together; 0: no
 // limit) and processors (their numbers; empty: any).
@@ -48,10 +51,15 @@ void BecomeChildSubreaper();
 // the default disposition back. Called once at start-up, before any thread.
 void IgnorePipeSignals();
 
-// A QProcess that is started in a new session and, while its leader lives, is known as
-// one of the manager's own children (the sweep leaves it alone). It is never deleted by
-// its owner: End hands it over to its own ending (OwnedChildProcess does that).
-class ChildProcess : public QProcess {
+// A program started in a new session and, while its leader lives, known as one of the
+// manager's own children (the sweep leaves it alone). Its standard input, output and
+// error are /dev/null unless asked for as pipes of this object's own; its end is noticed
+// through a pidfd. The descriptors that are seldom ready (the error pipe, the pidfd, an
+// input pipe that is full for a moment) are watched through the thread's one epoll
+// instance (platform/ThreadWatch), so only the output pipe is polled by the event loop
+// on its own. It is never deleted by its owner: End hands it over to its own ending
+// (OwnedChildProcess does that).
+class ChildProcess : public QObject {
   Q_OBJECT
  public:
   ChildProcess();
@@ -62,13 +70,19 @@ class ChildProcess : public QProcess {
   void SetLimits(const ProcessLimits& limits);
   // True once the program was ended for using more memory than its limit.
   bool OverMemory() const;
+  // Before a start: the folder it starts in (raw bytes; empty: this process's).
+  void SetWorkingFolder(const QByteArray& folder) { m_folder = folder; }
+  // Before a start: its environment (unset: this process's own).
+  void SetEnvironment(const QProcessEnvironment& environment) { m_environment = environment; }
 
-  // Starts program with arguments; the child calls setsid() before exec.
-  void Start(const QString& program, const QStringList& arguments);
-  // The same for a program named by the raw bytes of its path: a file name that is not
-  // valid UTF-8 has no QString that turns back into it, so the child executes the bytes
-  // itself.
+  // Starts the program named by the raw bytes of its path (a name that is not UTF-8
+  // works too) with arguments, directly, without a shell; the child calls setsid()
+  // before exec. A start that fails is said by FailedToStart, from the event loop.
   void Start(const QByteArray& program, const QStringList& arguments);
+  // The leader's pid; 0 before a start or after a failed one.
+  pid_t ProcessId() const { return m_group; }
+  // Started and not yet reaped.
+  bool Running() const { return m_running; }
   // Sends SIGKILL to the whole group and returns at once; the caller lets go of the
   // object. No signal of it reaches anyone afterwards. Once its leader is reaped and
   // the sweep finds the group empty and no orphan, it deletes itself (from this
@@ -76,32 +90,52 @@ class ChildProcess : public QProcess {
   void End();
 
   // Before a start: the program's standard input becomes a pipe of this object's own,
-  // which WriteInput writes at once, from the caller, without a turn of the event loop
-  // waiting for the pipe to be writable (QProcess's own write does that for every
-  // write). What the pipe cannot take at once waits and goes as it drains.
+  // which WriteInput writes at once, from the caller. What the pipe cannot take at once
+  // waits and goes as it drains.
   void UseOwnInput() { m_ownInput = true; }
   // Writes to the program's standard input (the own pipe). A program that has gone
   // (its end of the pipe closed) gets nothing, and no signal is raised.
   void WriteInput(const char* data, std::size_t size);
 
   // Before a start: the program's standard output becomes a pipe of this object's own,
-  // read by ReadOutput when OutputReady says there is something (QProcess's own channel
-  // goes to /dev/null: no ioctl and no copy through its buffer before each read).
+  // read by ReadOutput when OutputReady says there is something.
   void UseOwnOutput() { m_ownOutput = true; }
   // Up to size bytes of the own output pipe; 0 when nothing is there now or the program
   // has closed it.
   std::size_t ReadOutput(char* buffer, std::size_t size);
 
+  // Before a start: the program's standard error becomes a pipe of this object's own,
+  // read by ReadErrors when ErrorsReady says there is something.
+  void UseOwnErrors() { m_ownErrors = true; }
+  std::size_t ReadErrors(char* buffer, std::size_t size);
+
  signals:
   // The own output pipe has something to read (or has been closed).
   void OutputReady();
+  // The own error pipe has something to read (or has been closed).
+  void ErrorsReady();
+  // The leader has ended and been reaped: its exit status, or the signal that ended it
+  // (signalled).
+  void Finished(int exitCode, bool signalled);
+  // The program could not be started; why, in English.
+  void FailedToStart(const QString& reason);
 
  private:
   friend void FinishEndedPrograms();
   ~ChildProcess() override;
 
-  void StartProcess(const QString& program, const QStringList& arguments,
-                    std::vector<char*> argv);
+  // The pipes and /dev/null for the child, made before the fork; false (and the reason)
+  // when one cannot be made.
+  bool PrepareChannels(std::string* reason);
+  // Runs in the child between fork and exec (async-signal-safe calls only); returns
+  // only when it failed, with what failed in step and the error in errno.
+  void RunChild(int report);
+  // The leader has exited: reaped, and said (or, once ended, its ending goes on).
+  void Reap(int status);
+  // The leader may have exited (its pidfd is readable, or the look without one): reaped
+  // when it has.
+  void LeaderExited();
+  void Fail(const std::string& reason);
   // SIGKILL to the whole group, the leader included, if it was started.
   void EndGroup();
   // The ended program's leader has been reaped: the sweep begins.
@@ -114,34 +148,45 @@ class ChildProcess : public QProcess {
   // One sample of the memory the program's processes hold; ends it when over the limit.
   void SampleMemory();
   // The blocking form of the ending, at most until deadline: the leader is waited for
-  // (its finished signal runs as from the event loop), then the passes follow one
-  // another. True when everything is gone.
+  // and reaped, then the passes follow one another. True when everything is gone.
   bool FinishBy(std::chrono::steady_clock::time_point deadline);
-
-  qint64 m_group = 0;  // the leader's pid = the group id; 0 before the start
-  // For a start by raw bytes: the argument vector, built before the fork because the
-  // child may only make async-signal-safe calls. Empty for a start by QString.
-  std::vector<QByteArray> m_argvBytes;
-  std::vector<char*> m_argv;
-  // Its environment when one was set (setProcessEnvironment); empty: this process's.
-  std::vector<QByteArray> m_envBytes;
-  std::vector<char*> m_envp;
-  // The own input pipe (UseOwnInput): its reading end, the child's standard input, is
-  // open here only during the start; the writing end until End.
-  bool m_ownInput = false;
-  int m_inputRead = -1;
-  int m_inputWrite = -1;
-  QByteArray m_inputWaiting;  // what the pipe could not take yet
-  std::unique_ptr<QSocketNotifier> m_inputReady;
-  // The own output pipe (UseOwnOutput): its writing end, the child's standard output,
-  // open here only during the start; the reading end until End.
-  bool m_ownOutput = false;
-  int m_outputRead = -1;
-  int m_outputWrite = -1;
-  std::unique_ptr<QSocketNotifier> m_outputReady;
   void CloseOutput();
+  void CloseErrors();
   void FlushInput();
   void CloseInput();
+  void CloseChildEnds();
+
+  QByteArray m_program;  // as started (for what the sweep says when it gives up)
+  QByteArray m_folder;
+  std::optional<QProcessEnvironment> m_environment;
+  pid_t m_group = 0;  // the leader's pid = the group id; 0 before the start
+  bool m_running = false;
+  int m_pidfd = -1;   // the leader's, until it is reaped (-1: the system has none)
+  std::unique_ptr<WatchedFd> m_exitWatch;
+  QTimer m_exitPoll;  // without a pidfd: the next look for the leader's exit
+  bool m_ending = false;  // End was called
+  // Built before the fork for the child, which may only make async-signal-safe calls.
+  std::vector<QByteArray> m_argvBytes;
+  std::vector<char*> m_argv;
+  std::vector<QByteArray> m_envBytes;
+  std::vector<char*> m_envp;
+  // The child's three standard descriptors (open here only during the start).
+  int m_childIn = -1;
+  int m_childOut = -1;
+  int m_childErr = -1;
+  // The own input pipe (UseOwnInput): the writing end, until End.
+  bool m_ownInput = false;
+  int m_inputWrite = -1;
+  QByteArray m_inputWaiting;  // what the pipe could not take yet
+  std::unique_ptr<WatchedFd> m_inputRoom;
+  // The own output pipe (UseOwnOutput): the reading end, until End.
+  bool m_ownOutput = false;
+  int m_outputRead = -1;
+  std::unique_ptr<QSocketNotifier> m_outputReady;
+  // The own error pipe (UseOwnErrors): the reading end, until End.
+  bool m_ownErrors = false;
+  int m_errorsRead = -1;
+  std::unique_ptr<WatchedFd> m_errorsReady;
   ProcessLimits m_limits;
   std::unique_ptr<ProcessCgroup> m_cgroup;  // null: none could be made
   // Prepared before the fork for the child: the cgroup's cgroup.procs (-1: none), this

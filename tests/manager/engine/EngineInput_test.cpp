@@ -1,6 +1,7 @@
 // An engine's standard input, the seat's own pipe (ChildProcess::UseOwnInput): what is
 // written goes at once, what the pipe cannot take waits and follows in order, and a
 // write to a program that has gone only fails.
+#include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -17,8 +18,9 @@ TEST(EngineInput, MoreThanThePipeHoldsArrivesWholeAndInOrder) {
   // byte for byte.
   OwnedChildProcess cat(new ChildProcess);
   cat->UseOwnInput();
-  cat->Start(QStandardPaths::findExecutable("cat"), {});
-  ASSERT_TRUE(cat->waitForStarted(10000));
+  cat->UseOwnOutput();
+  cat->Start(QFile::encodeName(QStandardPaths::findExecutable("cat")), {});
+  ASSERT_TRUE(cat->Running());
   std::string sent;
   for (int i = 0; sent.size() < 1024 * 1024; ++i) sent += "line " + std::to_string(i) + '\n';
   const std::size_t third = sent.size() / 3;
@@ -26,8 +28,9 @@ TEST(EngineInput, MoreThanThePipeHoldsArrivesWholeAndInOrder) {
   cat->WriteInput(sent.data() + third, third);
   cat->WriteInput(sent.data() + 2 * third, sent.size() - 2 * third);
   std::string received;
-  QObject::connect(cat.get(), &QProcess::readyReadStandardOutput, [&] {
-    received += cat->readAllStandardOutput().toStdString();
+  QObject::connect(cat.get(), &ChildProcess::OutputReady, [&] {
+    char buffer[4096];
+    for (std::size_t n; (n = cat->ReadOutput(buffer, sizeof buffer)) > 0;) received.append(buffer, n);
   });
   // Progress, not a deadline: the echo grows until it is whole; only 30 s without a
   // byte more is a failure.
@@ -43,8 +46,8 @@ TEST(EngineInput, MoreThanThePipeHoldsArrivesWholeAndInOrder) {
 TEST(EngineInput, AWriteToAProgramThatHasGoneOnlyFails) {
   OwnedChildProcess gone(new ChildProcess);
   gone->UseOwnInput();
-  QSignalSpy finished(gone.get(), &QProcess::finished);
-  gone->Start(QStandardPaths::findExecutable("true"), {});
+  QSignalSpy finished(gone.get(), &ChildProcess::Finished);
+  gone->Start(QFile::encodeName(QStandardPaths::findExecutable("true")), {});
   ASSERT_TRUE(finished.wait(10000));
   // Its end of the pipe is closed: SIGPIPE would end this test program; the write fails
   // quietly instead, and so does every later one.

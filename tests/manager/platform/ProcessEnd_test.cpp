@@ -32,6 +32,7 @@ class ProcessEnd : public EngineFixture {
   OwnedChildProcess Start(const std::string& name, const std::string& script, const ProcessLimits& limits = {}) {
     OwnedChildProcess process(new ChildProcess);
     process->SetLimits(limits);
+    process->UseOwnInput();
     process->Start(QFile::encodeName(MakeEngine(name, script)), {});
     return process;
   }
@@ -53,7 +54,7 @@ TEST_F(ProcessEnd, AChainOfNewSessionsEndsWithTheProgram) {
     OwnedChildProcess process = Start(name, "chain=1");
     const std::string path = Path(name);
     // The chain is under way: a link beside the program, leading a session of its own.
-    const pid_t session = ::getsid(static_cast<pid_t>(process->processId()));
+    const pid_t session = ::getsid(static_cast<pid_t>(process->ProcessId()));
     const auto elsewhere = [&] {
       std::vector<long> links;
       for (long pid : ProcessesRunning(path))
@@ -61,7 +62,7 @@ TEST_F(ProcessEnd, AChainOfNewSessionsEndsWithTheProgram) {
       return links;
     };
     ASSERT_TRUE(WaitUntil([&] { return !elsewhere().empty(); }));
-    const std::string cgroup = CgroupOf(process->processId());
+    const std::string cgroup = CgroupOf(process->ProcessId());
     const bool own = cgroup.find("/tolvarine.") != std::string::npos && cgroup.find("." + std::to_string(::getpid()) + "/p") != std::string::npos;
     if (cgroups && !own) std::printf("(no cgroup can be made here: the sweep alone is tested)\n");
     if (!cgroups) EXPECT_EQ(cgroup, CgroupOf(::getpid()));
@@ -80,9 +81,10 @@ TEST_F(ProcessEnd, AProgramOverItsMemoryIsEndedAndSaysSo) {
     const std::string name = cgroups ? "hog-cgroup" : "hog-group";
     OwnedChildProcess process = Start(name, "fault=hog at=1 hogmb=300", {100LL * 1024 * 1024, {}});
     bool finished = false;
-    QObject::connect(process.get(), &QProcess::finished, [&] { finished = true; });
+    QObject::connect(process.get(), &ChildProcess::Finished, [&] { finished = true; });
     EXPECT_FALSE(process->OverMemory());
-    process->write("START 15\nBEGIN\n");
+    const std::string commands = "START 15\nBEGIN\n";
+    process->WriteInput(commands.data(), commands.size());
     ASSERT_TRUE(WaitUntil([&] { return finished; }));
     EXPECT_TRUE(process->OverMemory());
   }
@@ -95,8 +97,8 @@ TEST_F(ProcessEnd, AProgramRunsOnTheProcessorsItIsGiven) {
   bool finished = false;
   {
     OwnedChildProcess process = Start("pinned", "cpus=1", {0, {last}});
-    QObject::connect(process.get(), &QProcess::finished, [&] { finished = true; });
-    process->write("END\n");
+    QObject::connect(process.get(), &ChildProcess::Finished, [&] { finished = true; });
+    process->WriteInput("END\n", 4);
     ASSERT_TRUE(WaitUntil([&] { return finished; }));
   }
   EXPECT_EQ(LoggedText(Path("pinned.log"), "cpus"), std::to_string(last));
