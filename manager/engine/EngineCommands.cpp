@@ -82,8 +82,11 @@ std::string BoardCommand(const std::vector<MoveRecord>& moves, int side) {
 }
 
 bool ParseSquare(const std::string& line, int* x, int* y) {
-  const std::vector<std::string_view> parts = SplitText(line, ",");
-  return parts.size() == 2 && ReadCoordinate(parts[0], x) && ReadCoordinate(parts[1], y);
+  // Every move comes this way: two parts without building a list of them.
+  const std::string_view text(line);
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) return false;
+  return ReadCoordinate(text.substr(0, comma), x) && ReadCoordinate(text.substr(comma + 1), y);
 }
 
 std::string Swap2BoardCommand(const std::vector<MoveRecord>& moves) {

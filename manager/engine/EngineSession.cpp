@@ -7,18 +7,15 @@ EngineSession::EngineSession(std::string stderrLogPath, Handlers handlers)
     : m_handlers(std::move(handlers)),
       m_logPath(std::move(stderrLogPath)),
       m_process(&m_log, {[this](const std::string& line) { Line(line); },
-                         [this](const SeatFailure& failure) { Fail(failure); }}) {
-  m_deadline.setSingleShot(true);
-  m_deadline.setTimerType(Qt::PreciseTimer);
-  connect(&m_deadline, &QTimer::timeout, this, [this] { Deadline(); });
-}
+                         [this](const SeatFailure& failure) { Fail(failure); }}),
+      m_deadline(this, Qt::PreciseTimer, [this] { Deadline(); }) {}
 
 void EngineSession::Launch(const ProgramLaunch& program) {
   // The log is emptied once per seat; later starts of the same seat add to it.
   if (!m_logOpened) m_log.Open(m_logPath);
   m_logOpened = true;
   m_awaiting = false;
-  m_deadline.stop();
+  m_deadline.Stop();
   m_process.Launch(program);
 }
 
@@ -32,20 +29,20 @@ void EngineSession::Write(const std::string& text) {
 void EngineSession::Ask(const std::string& text, int deadlineMs) {
   m_awaiting = true;
   ++m_request;
-  if (deadlineMs != NO_TIME_LIMIT) m_deadline.start(deadlineMs);
+  if (deadlineMs != NO_TIME_LIMIT) m_deadline.Start(deadlineMs);
   Write(text);
 }
 
 void EngineSession::End(int graceMs) {
   m_awaiting = false;
-  m_deadline.stop();
+  m_deadline.Stop();
   Write("END\n");
   m_process.KillAfter(graceMs);
 }
 
 void EngineSession::Kill() {
   m_awaiting = false;
-  m_deadline.stop();
+  m_deadline.Stop();
   m_process.Kill();
 }
 
@@ -63,13 +60,13 @@ void EngineSession::Line(const std::string& line) {
   const unsigned request = m_request;
   if (m_handlers.answer(line) && request == m_request && m_awaiting) {
     m_awaiting = false;
-    m_deadline.stop();
+    m_deadline.Stop();
   }
 }
 
 void EngineSession::Deadline() {
   SeatFailure failure = EngineFailure(SeatFault::Time, {});
-  failure.limitMs = m_deadline.interval();
+  failure.limitMs = m_deadline.Interval();
   failure.engineText = m_lastError;
   m_awaiting = false;
   if (m_handlers.late && m_handlers.late(failure)) return;

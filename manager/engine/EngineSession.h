@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +19,7 @@
 #include "engine/BoundedLog.h"
 #include "engine/EngineProcess.h"
 #include "engine/Transcript.h"
+#include "platform/LazyTimer.h"
 
 class EngineSession : public QObject {
  public:
@@ -70,7 +70,7 @@ class EngineSession : public QObject {
   bool m_logOpened = false;
   BoundedLog m_log;
   EngineProcess m_process;
-  QTimer m_deadline;
+  LazyTimer m_deadline;
   bool m_awaiting = false;
   unsigned m_request = 0;  // counts requests, so an answer is matched to its own
   std::string m_lastError;

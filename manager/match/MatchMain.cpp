@@ -25,6 +25,7 @@
 #include "match/SummaryJson.h"
 #include "match/SummaryText.h"
 #include "platform/ChildProcess.h"
+#include "platform/EpollEventDispatcher.h"
 #include "platform/FileAccess.h"
 #include "platform/Processors.h"
 #include "platform/SignalEnd.h"
@@ -372,7 +373,10 @@ int MakeOpenings(const OpeningsRequest& request) {
 
 }  // namespace
 
-void ChooseMatchEventLoop() { qputenv("QT_NO_GLIB", "1"); }
+void ChooseMatchEventLoop() {
+  qputenv("QT_NO_GLIB", "1");
+  QCoreApplication::setEventDispatcher(new EpollEventDispatcher);
+}
 
 int RunMatchCommand(const std::vector<std::string>& args) {
   CommandLine line;

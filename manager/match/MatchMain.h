@@ -9,8 +9,9 @@
 // cannot be read or written, 130 interrupted by Ctrl+C.
 int RunMatchCommand(const std::vector<std::string>& args);
 
-// Called before the QCoreApplication is made: every thread of the runner gets Qt's own
-// poll-based event loop instead of glib's, which costs about half the processor time of
-// a move with an engine (glib's locking and source bookkeeping on every turn of the loop;
-// see docs/PERFORMANCE.md).
+// Called before the QCoreApplication is made: the main thread gets the epoll event loop
+// the runner's workers run on (platform/EpollEventDispatcher; MatchRunner gives it to
+// each worker), and any other thread Qt's own poll-based loop rather than glib's, whose
+// locking and source bookkeeping on every turn of the loop cost about half the processor
+// time of a move with an engine (see docs/PERFORMANCE.md).
 void ChooseMatchEventLoop();

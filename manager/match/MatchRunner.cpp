@@ -7,6 +7,7 @@
 #include "match/PgnExport.h"
 #include "match/SummaryJson.h"
 #include "match/SummaryText.h"
+#include "platform/EpollEventDispatcher.h"
 
 MatchRunner::MatchRunner(const MatchOptions& options, const Schedule& schedule,
                          std::uint64_t seed, std::function<void(const std::string&)> lines,
@@ -91,6 +92,8 @@ void MatchRunner::Start() {
   const int workers = WorkerCount();
   for (int j = 0; j < workers; ++j) {
     auto* thread = new QThread;
+    // Each move's wait for an engine is one epoll_wait (see platform/EpollEventDispatcher).
+    thread->setEventDispatcher(new EpollEventDispatcher);
     auto* worker = new MatchWorker(m_options, m_schedule, m_queue,
                                    QString::fromStdString(m_heldFolder.Path()) + QStringLiteral("/w%1").arg(j + 1),
                                    m_makeSeat, j);

@@ -19,7 +19,6 @@
 #include <poll.h>
 #include <set>
 #include <string>
-#include <sys/epoll.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -27,7 +26,6 @@
 #include <unistd.h>
 
 #include "platform/ProcessCgroup.h"
-#include "platform/ThreadWatch.h"
 
 namespace {
 
@@ -354,16 +352,20 @@ void ChildProcess::Start(const QByteArray& program, const QStringList& arguments
                     : SystemError("execve", failed.error));
   }
   m_running = true;
-  if (m_pidfd >= 0)
-    m_exitWatch = std::make_unique<WatchedFd>(m_pidfd, EPOLLIN, [this] { LeaderExited(); });
-  else
+  if (m_pidfd >= 0) {
+    m_exitWatch = std::make_unique<QSocketNotifier>(m_pidfd, QSocketNotifier::Read);
+    connect(m_exitWatch.get(), &QSocketNotifier::activated, this, &ChildProcess::LeaderExited);
+  } else {
     m_exitPoll.start(kExitPollMs);
+  }
   if (m_outputRead >= 0) {
     m_outputReady = std::make_unique<QSocketNotifier>(m_outputRead, QSocketNotifier::Read);
     connect(m_outputReady.get(), &QSocketNotifier::activated, this, &ChildProcess::OutputReady);
   }
-  if (m_errorsRead >= 0)
-    m_errorsReady = std::make_unique<WatchedFd>(m_errorsRead, EPOLLIN, [this] { emit ErrorsReady(); });
+  if (m_errorsRead >= 0) {
+    m_errorsReady = std::make_unique<QSocketNotifier>(m_errorsRead, QSocketNotifier::Read);
+    connect(m_errorsReady.get(), &QSocketNotifier::activated, this, &ChildProcess::ErrorsReady);
+  }
   if (m_limits.memoryBytes > 0 && (m_cgroup == nullptr || !m_cgroup->MemoryEnforced()))
     m_memorySample.start(kMemorySampleMs);
 }
@@ -417,11 +419,26 @@ void ChildProcess::SampleMemory() {
 
 void ChildProcess::WriteInput(const char* data, std::size_t size) {
   if (m_inputWrite < 0) return;
-  m_inputWaiting.append(data, static_cast<qsizetype>(size));
-  if (m_inputWaiting.size() == static_cast<qsizetype>(size)) FlushInput();
+  // Behind what waits, it waits too; otherwise it goes from here, and only what the pipe
+  // cannot take now is kept.
+  if (!m_inputWaiting.isEmpty()) {
+    m_inputWaiting.append(data, static_cast<qsizetype>(size));
+    return;
+  }
+  const std::size_t done = WriteSome(data, size);
+  if (m_inputWrite < 0 || done == size) return;
+  m_inputWaiting.append(data + done, static_cast<qsizetype>(size - done));
+  WaitForRoom();
 }
 
 void ChildProcess::FlushInput() {
+  const std::size_t done = WriteSome(m_inputWaiting.constData(), static_cast<std::size_t>(m_inputWaiting.size()));
+  if (m_inputWrite < 0) return;
+  m_inputWaiting.remove(0, static_cast<qsizetype>(done));
+  WaitForRoom();
+}
+
+std::size_t ChildProcess::WriteSome(const char* data, std::size_t size) {
   // A program gone raises SIGPIPE at the write: blocked for this thread during the
   // write, and taken back if it came, so the write only fails.
   // (Nothing to block where SIGPIPE is ignored.)
@@ -429,19 +446,18 @@ void ChildProcess::FlushInput() {
   sigemptyset(&pipeSignal);
   sigaddset(&pipeSignal, SIGPIPE);
   if (!g_pipeSignalsIgnored) ::pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
-  qsizetype done = 0;
-  while (done < m_inputWaiting.size()) {
-    const ssize_t n = ::write(m_inputWrite, m_inputWaiting.constData() + done,
-                              static_cast<std::size_t>(m_inputWaiting.size() - done));
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(m_inputWrite, data + done, size - done);
     if (n > 0) {
-      done += n;
+      done += static_cast<std::size_t>(n);
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else {
       break;
     }
   }
-  const bool gone = done < m_inputWaiting.size() && errno != EAGAIN;
+  const bool gone = done < size && errno != EAGAIN;
   if (!g_pipeSignalsIgnored) {
     if (gone && errno == EPIPE) {
       const timespec now{};
@@ -449,15 +465,17 @@ void ChildProcess::FlushInput() {
     }
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
   }
-  m_inputWaiting.remove(0, done);
-  if (gone) {
-    CloseInput();
-    return;
-  }
+  if (gone) CloseInput();
+  return done;
+}
+
+void ChildProcess::WaitForRoom() {
   // What is left goes once the pipe has room.
-  if (!m_inputWaiting.isEmpty() && !m_inputRoom)
-    m_inputRoom = std::make_unique<WatchedFd>(m_inputWrite, EPOLLOUT, [this] { FlushInput(); });
-  if (m_inputRoom) m_inputRoom->SetEnabled(!m_inputWaiting.isEmpty());
+  if (!m_inputWaiting.isEmpty() && !m_inputRoom) {
+    m_inputRoom = std::make_unique<QSocketNotifier>(m_inputWrite, QSocketNotifier::Write);
+    connect(m_inputRoom.get(), &QSocketNotifier::activated, this, [this] { FlushInput(); });
+  }
+  if (m_inputRoom) m_inputRoom->setEnabled(!m_inputWaiting.isEmpty());
 }
 
 namespace {

@@ -31,7 +31,6 @@
 #include <vector>
 
 class ProcessCgroup;
-class WatchedFd;
 
 // What a program may use: memory (resident bytes of all its processes together; 0: no
 // limit) and processors (their numbers; empty: any).
@@ -53,12 +52,10 @@ void IgnorePipeSignals();
 
 // A program started in a new session and, while its leader lives, known as one of the
 // manager's own children (the sweep leaves it alone). Its standard input, output and
-// error are /dev/null unless asked for as pipes of this object's own; its end is noticed
-// through a pidfd. The descriptors that are seldom ready (the error pipe, the pidfd, an
-// input pipe that is full for a moment) are watched through the thread's one epoll
-// instance (platform/ThreadWatch), so only the output pipe is polled by the event loop
-// on its own. It is never deleted by its owner: End hands it over to its own ending
-// (OwnedChildProcess does that).
+// error are /dev/null unless asked for as pipes of this object's own, which it reads
+// and writes with plain system calls; its end is noticed through a pidfd. It is never
+// deleted by its owner: End hands it over to its own ending (OwnedChildProcess does
+// that).
 class ChildProcess : public QObject {
   Q_OBJECT
  public:
@@ -153,6 +150,11 @@ class ChildProcess : public QObject {
   void CloseOutput();
   void CloseErrors();
   void FlushInput();
+  // Writes what the pipe takes now (all of it, unless the pipe is full); closes the
+  // input when the program has gone. How many bytes went.
+  std::size_t WriteSome(const char* data, std::size_t size);
+  // Watches for room in the pipe while something waits.
+  void WaitForRoom();
   void CloseInput();
   void CloseChildEnds();
 
@@ -162,7 +164,7 @@ class ChildProcess : public QObject {
   pid_t m_group = 0;  // the leader's pid = the group id; 0 before the start
   bool m_running = false;
   int m_pidfd = -1;   // the leader's, until it is reaped (-1: the system has none)
-  std::unique_ptr<WatchedFd> m_exitWatch;
+  std::unique_ptr<QSocketNotifier> m_exitWatch;
   QTimer m_exitPoll;  // without a pidfd: the next look for the leader's exit
   bool m_ending = false;  // End was called
   // Built before the fork for the child, which may only make async-signal-safe calls.
@@ -178,7 +180,7 @@ class ChildProcess : public QObject {
   bool m_ownInput = false;
   int m_inputWrite = -1;
   QByteArray m_inputWaiting;  // what the pipe could not take yet
-  std::unique_ptr<WatchedFd> m_inputRoom;
+  std::unique_ptr<QSocketNotifier> m_inputRoom;
   // The own output pipe (UseOwnOutput): the reading end, until End.
   bool m_ownOutput = false;
   int m_outputRead = -1;
@@ -186,7 +188,7 @@ class ChildProcess : public QObject {
   // The own error pipe (UseOwnErrors): the reading end, until End.
   bool m_ownErrors = false;
   int m_errorsRead = -1;
-  std::unique_ptr<WatchedFd> m_errorsReady;
+  std::unique_ptr<QSocketNotifier> m_errorsReady;
   ProcessLimits m_limits;
   std::unique_ptr<ProcessCgroup> m_cgroup;  // null: none could be made
   // Prepared before the fork for the child: the cgroup's cgroup.procs (-1: none), this

@@ -2,6 +2,7 @@
 #include "platform/ProcessCgroup.h"
 
 #include <atomic>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -26,16 +27,17 @@ constexpr std::size_t kMaxFileBytes = 64 * 1024;
 std::string ReadSmall(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return {};
-  std::string text(kMaxFileBytes, '\0');
-  std::size_t got = 0;
-  while (got < text.size()) {
-    const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+  // Read in pieces: the memory sampler reads cgroup.procs many times a second, and
+  // most such files are a line or two.
+  std::string text;
+  char piece[4096];
+  while (text.size() < kMaxFileBytes) {
+    const ssize_t n = ::read(fd, piece, std::min(sizeof piece, kMaxFileBytes - text.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
+    text.append(piece, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  text.resize(got);
   return text;
 }
 

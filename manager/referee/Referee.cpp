@@ -23,10 +23,8 @@ GameReason ReasonOfFault(SeatFault fault) {
   return GameReason::Error;
 }
 
-Referee::Referee(IRefereeEvents& events) : m_events(events) {
-  m_watchdog.setSingleShot(true);
-  QObject::connect(&m_watchdog, &QTimer::timeout, &m_context, [this] { OnWatchdog(); });
-}
+Referee::Referee(IRefereeEvents& events)
+    : m_events(events), m_watchdog(&m_context, Qt::CoarseTimer, [this] { OnWatchdog(); }) {}
 
 Referee::~Referee() { SetSeats(nullptr, nullptr); }
 
@@ -189,9 +187,9 @@ void Referee::StartTurn() {
 void Referee::Watch(int limitMs) {
   m_watchLimitMs = limitMs;
   if (limitMs == NO_TIME_LIMIT)
-    m_watchdog.stop();
+    m_watchdog.Stop();
   else
-    m_watchdog.start(limitMs > INT_MAX - kTimeToleranceMs ? INT_MAX : limitMs + kTimeToleranceMs);
+    m_watchdog.Start(limitMs > INT_MAX - kTimeToleranceMs ? INT_MAX : limitMs + kTimeToleranceMs);
 }
 
 void Referee::OnSeatClockStarted(CPlayer& seat) {
@@ -202,7 +200,7 @@ void Referee::OnSeatClockStarted(CPlayer& seat) {
 }
 
 void Referee::CancelThinking() {
-  m_watchdog.stop();
+  m_watchdog.Stop();
   if (m_thinking != nullptr) m_thinking->CancelTurn();
   m_thinking = nullptr;
 }
@@ -226,7 +224,7 @@ void Referee::AskNext() {
 
 void Referee::OnSeatFailed(CPlayer& seat, const SeatFailure& failure) {
   if (!GameOn() || &seat != m_thinking) return;
-  m_watchdog.stop();
+  m_watchdog.Stop();
   m_thinking = nullptr;
   EndGame(Other(m_toMove), ReasonOfFault(failure.fault), failure);
 }
@@ -265,7 +263,7 @@ void Referee::Refuse(ActionRefusal refusal, const SeatAction& action) {
   // A person (or a peer) just picks again; an automatic seat whose answer the board or
   // the opening rule refuses would leave nobody to ask: it has failed.
   if (!Seat(m_toMove)->IsAutomatic()) return;
-  m_watchdog.stop();
+  m_watchdog.Stop();
   m_thinking = nullptr;
   SeatFailure failure;
   failure.fault = SeatFault::Illegal;
@@ -303,7 +301,7 @@ void Referee::Act(const SeatAction& action) {
     return;
   }
   const int ms = static_cast<int>(TickCount() - m_turnTick);
-  m_watchdog.stop();
+  m_watchdog.Stop();
   m_thinking = nullptr;
   m_gameUsedMs[Index(side)] += ms;
   m_steps.push_back(std::move(step));
@@ -396,7 +394,7 @@ void Referee::PassTurn(int side, int stones, bool recount) {
 
 void Referee::EndGame(int winnerSide, GameReason reason, std::optional<SeatFailure> failure,
                       std::optional<FiveSquares> five, RenjuFoul foul) {
-  m_watchdog.stop();
+  m_watchdog.Stop();
   m_thinking = nullptr;
   m_ended = true;
   // Only the clock of the side to move runs; no clock runs while the game stands ended.

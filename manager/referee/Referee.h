@@ -13,7 +13,6 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +22,7 @@
 #include "core/CBoard.h"
 #include "core/CPlayer.h"
 #include "core/CPlayerClock.h"
+#include "platform/LazyTimer.h"
 #include "referee/GameReason.h"
 #include "rules/GameRule.h"
 #include "rules/OpeningRule.h"
@@ -271,5 +271,5 @@ class Referee : private ISeatEvents {
   std::vector<std::uint32_t> m_averageAfter;
   GameResult m_result;
   QObject m_context;  // the watchdog's receiver
-  QTimer m_watchdog;
+  LazyTimer m_watchdog;
 };
