@@ -15,10 +15,12 @@
 #include <pthread.h>
 #include <cstdio>
 #include <cstring>
+#include <sched.h>
 #include <mutex>
 #include <poll.h>
 #include <set>
 #include <string>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -43,6 +45,8 @@ constexpr milliseconds kFinishLimit(5000);
 constexpr int kMemorySampleMs = 50;
 // How often a leader without a pidfd is looked for.
 constexpr int kExitPollMs = 10;
+// The stack the child runs on until its exec.
+constexpr std::size_t kChildStackBytes = 64 * 1024;
 
 // Leaders of the live ChildProcess objects, from every thread (the match runner plays
 // games on several threads). The lock is held from the fork until the new leader is
@@ -253,7 +257,25 @@ void ChildProcess::CloseChildEnds() {
   CloseFd(&m_childErr);
 }
 
+int ChildProcess::ChildMain(void* process) {
+  auto* self = static_cast<ChildProcess*>(process);
+  self->RunChild(self->m_startReport);
+  ::_exit(127);
+}
+
 void ChildProcess::RunChild(int report) {
+  // It shares the manager's memory until its exec: no handler of the manager may run
+  // here. Every signal came blocked; those the manager catches are given their default
+  // before any is let through (an exec would reset them, but only at the exec).
+  for (int signal = 1; signal < NSIG; ++signal) {
+    struct sigaction action {};
+    if (::sigaction(signal, nullptr, &action) != 0) continue;
+    if ((action.sa_flags & SA_SIGINFO) || (action.sa_handler != SIG_DFL && action.sa_handler != SIG_IGN)) {
+      action = {};
+      action.sa_handler = SIG_DFL;
+      ::sigaction(signal, &action, nullptr);
+    }
+  }
   // Before anything else it moves into its cgroup (writing "0" moves the writer) and
   // takes the parent-death signal; should the parent have died already, it exits.
   if (m_cgroupProcs >= 0) {
@@ -310,20 +332,33 @@ void ChildProcess::Start(const QByteArray& program, const QStringList& arguments
   int report[2] = {-1, -1};
   if (!PrepareChannels(&reason)) return Fail(reason);
   if (::pipe2(report, O_CLOEXEC) != 0) return Fail(SystemError("pipe", errno));
+  // The child shares this process's memory until its exec, while this thread waits
+  // (vfork's way): no page table is copied however large the manager is, and no page of
+  // it turns copy-on-write. It runs on a stack of its own, with every signal blocked.
+  void* stack = ::mmap(nullptr, kChildStackBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+  if (stack == MAP_FAILED) {
+    CloseFd(&report[0]);
+    CloseFd(&report[1]);
+    return Fail(SystemError("mmap", errno));
+  }
+  m_startReport = report[1];
   {
     std::lock_guard lock(g_ownMutex);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      RunChild(report[1]);
-      ::_exit(127);
-    }
+    sigset_t all, before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &before);
+    const pid_t pid = ::clone(&ChildProcess::ChildMain, static_cast<char*>(stack) + kChildStackBytes,
+                              CLONE_VM | CLONE_VFORK | SIGCHLD, this);
+    const int cloneError = errno;
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (pid < 0) {
-      reason = SystemError("fork", errno);
+      reason = SystemError("clone", cloneError);
     } else {
       m_group = pid;
       g_own.insert(pid);
     }
   }
+  ::munmap(stack, kChildStackBytes);
   CloseFd(&report[1]);
   CloseChildEnds();
   if (m_group <= 0) {

@@ -121,12 +121,14 @@ class ChildProcess : public QObject {
   friend void FinishEndedPrograms();
   ~ChildProcess() override;
 
-  // The pipes and /dev/null for the child, made before the fork; false (and the reason)
+  // The pipes and /dev/null for the child, made before the start; false (and the reason)
   // when one cannot be made.
   bool PrepareChannels(std::string* reason);
-  // Runs in the child between fork and exec (async-signal-safe calls only); returns
-  // only when it failed, with what failed in step and the error in errno.
-  void RunChild(int report);
+  // The child's entry (clone): RunChild, then exit 127.
+  static int ChildMain(void* process);
+  // Runs in the child until its exec, in this process's memory (async-signal-safe
+  // calls only); returns only when it failed, having written what failed to report.
+  __attribute__((no_sanitize("address"))) void RunChild(int report);
   // The leader has exited: reaped, and said (or, once ended, its ending goes on).
   void Reap(int status);
   // The leader may have exited (its pidfd is readable, or the look without one): reaped
@@ -167,11 +169,12 @@ class ChildProcess : public QObject {
   std::unique_ptr<QSocketNotifier> m_exitWatch;
   QTimer m_exitPoll;  // without a pidfd: the next look for the leader's exit
   bool m_ending = false;  // End was called
-  // Built before the fork for the child, which may only make async-signal-safe calls.
+  // Built before the start for the child, which may only make async-signal-safe calls.
   std::vector<QByteArray> m_argvBytes;
   std::vector<char*> m_argv;
   std::vector<QByteArray> m_envBytes;
   std::vector<char*> m_envp;
+  int m_startReport = -1;  // the start pipe's writing end, during the start
   // The child's three standard descriptors (open here only during the start).
   int m_childIn = -1;
   int m_childOut = -1;
@@ -191,7 +194,7 @@ class ChildProcess : public QObject {
   std::unique_ptr<QSocketNotifier> m_errorsReady;
   ProcessLimits m_limits;
   std::unique_ptr<ProcessCgroup> m_cgroup;  // null: none could be made
-  // Prepared before the fork for the child: the cgroup's cgroup.procs (-1: none), this
+  // Prepared before the start for the child: the cgroup's cgroup.procs (-1: none), this
   // process's pid (the parent the child expects), the processors (when m_pinned).
   int m_cgroupProcs = -1;
   pid_t m_parent = 0;

@@ -157,12 +157,35 @@ void EpollEventDispatcher::interrupt() {
   wakeUp();
 }
 
-int EpollEventDispatcher::WaitMs() const {
-  if (m_dueOrder.empty()) return -1;
-  const auto left = m_dueOrder.begin()->first - Clock::now();
-  if (left <= Clock::duration::zero()) return 0;
-  // Rounded up: a timer is never woken for before it is due.
-  return static_cast<int>(std::min<qint64>(std::chrono::ceil<milliseconds>(left).count(), INT_MAX));
+std::optional<std::chrono::nanoseconds> EpollEventDispatcher::TimeToNextTimer() const {
+  if (m_dueOrder.empty()) return std::nullopt;
+  return std::max(std::chrono::nanoseconds::zero(),
+                  std::chrono::duration_cast<std::chrono::nanoseconds>(m_dueOrder.begin()->first - Clock::now()));
+}
+
+int EpollEventDispatcher::Wait(epoll_event* events, int size, std::optional<std::chrono::nanoseconds> timeout) {
+  // To the nanosecond where the kernel can (epoll_pwait2), else rounded up to the
+  // millisecond: a timer is never woken for before it is due.
+  static std::atomic<bool> fine{true};
+  int n;
+  if (fine.load(std::memory_order_relaxed)) {
+    timespec wait{};
+    if (timeout) {
+      wait.tv_sec = static_cast<time_t>(timeout->count() / 1000000000);
+      wait.tv_nsec = static_cast<long>(timeout->count() % 1000000000);
+    }
+    do {
+      n = ::epoll_pwait2(m_epoll, events, size, timeout ? &wait : nullptr, nullptr);
+    } while (n < 0 && errno == EINTR);
+    if (n >= 0 || errno != ENOSYS) return n;
+    fine.store(false, std::memory_order_relaxed);
+  }
+  const int ms = !timeout ? -1 : static_cast<int>(std::min<std::int64_t>(
+                                     std::chrono::ceil<milliseconds>(*timeout).count(), INT_MAX));
+  do {
+    n = ::epoll_wait(m_epoll, events, size, ms);
+  } while (n < 0 && errno == EINTR);
+  return n;
 }
 
 int EpollEventDispatcher::ActivateTimers() {
@@ -205,13 +228,10 @@ bool EpollEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
   if (m_interrupted.load()) return false;
   // A posted event that arrived since it was sent wrote the eventfd: the wait returns at
   // once then, and the next turn sends it.
-  int timeout = wait ? -1 : 0;
-  if (wait && timers) timeout = WaitMs();
+  std::optional<std::chrono::nanoseconds> timeout = std::chrono::nanoseconds::zero();
+  if (wait) timeout = timers ? TimeToNextTimer() : std::nullopt;
   epoll_event events[kEventsAtOnce];
-  int n;
-  do {
-    n = ::epoll_wait(m_epoll, events, kEventsAtOnce, timeout);
-  } while (n < 0 && errno == EINTR);
+  const int n = Wait(events, kEventsAtOnce, timeout);
   int handled = 0;
   // Which notifiers to activate is settled first: an activated one may register or
   // unregister any other.

@@ -7,8 +7,8 @@
 // are due; a wake-up from another thread (a posted event, an exit) is an eventfd in the
 // same epoll instance.
 //
-// Every timer is kept to the millisecond, whatever its type asks (the coarse types only
-// allow a timer to be late). The window keeps Qt's own dispatcher.
+// Every timer is kept precisely, whatever its type asks (the coarse types only allow a
+// timer to be late). The window keeps Qt's own dispatcher.
 #pragma once
 
 #include <QAbstractEventDispatcher>
@@ -17,8 +17,11 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
+
+struct epoll_event;
 
 class EpollEventDispatcher : public QAbstractEventDispatcher {
   Q_OBJECT
@@ -59,8 +62,10 @@ class EpollEventDispatcher : public QAbstractEventDispatcher {
   void Update(int fd, const Watched& watched, bool existed);
   // Sends the due timers their events; how many.
   int ActivateTimers();
-  // The epoll_wait timeout for the nearest timer: -1 none, 0 one is due.
-  int WaitMs() const;
+  // How long until the nearest timer is due (zero: one is); none without timers.
+  std::optional<std::chrono::nanoseconds> TimeToNextTimer() const;
+  // The next events, waiting at most timeout (none: until one comes).
+  int Wait(epoll_event* events, int size, std::optional<std::chrono::nanoseconds> timeout);
   void Schedule(int timerId, Timer& timer, Clock::time_point due);
   void Unschedule(int timerId, Clock::time_point due);
 
