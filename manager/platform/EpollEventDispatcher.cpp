@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 namespace {
@@ -43,18 +44,22 @@ std::uint32_t EpollEventDispatcher::Watched::Events() const {
 EpollEventDispatcher::EpollEventDispatcher() {
   m_epoll = ::epoll_create1(EPOLL_CLOEXEC);
   m_wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  if (m_epoll < 0 || m_wake < 0) {
+  m_timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+  if (m_epoll < 0 || m_wake < 0 || m_timer < 0) {
     // Without them no event loop can run: nothing sensible is left to do.
     std::perror("event loop");
     std::abort();
   }
   epoll_event event{};
   event.events = EPOLLIN;
-  event.data.fd = m_wake;
-  ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, m_wake, &event);
+  for (int fd : {m_wake, m_timer}) {
+    event.data.fd = fd;
+    ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &event);
+  }
 }
 
 EpollEventDispatcher::~EpollEventDispatcher() {
+  ::close(m_timer);
   ::close(m_wake);
   ::close(m_epoll);
 }
@@ -157,35 +162,19 @@ void EpollEventDispatcher::interrupt() {
   wakeUp();
 }
 
-std::optional<std::chrono::nanoseconds> EpollEventDispatcher::TimeToNextTimer() const {
-  if (m_dueOrder.empty()) return std::nullopt;
-  return std::max(std::chrono::nanoseconds::zero(),
-                  std::chrono::duration_cast<std::chrono::nanoseconds>(m_dueOrder.begin()->first - Clock::now()));
-}
-
-int EpollEventDispatcher::Wait(epoll_event* events, int size, std::optional<std::chrono::nanoseconds> timeout) {
-  // To the nanosecond where the kernel can (epoll_pwait2), else rounded up to the
-  // millisecond: a timer is never woken for before it is due.
-  static std::atomic<bool> fine{true};
-  int n;
-  if (fine.load(std::memory_order_relaxed)) {
-    timespec wait{};
-    if (timeout) {
-      wait.tv_sec = static_cast<time_t>(timeout->count() / 1000000000);
-      wait.tv_nsec = static_cast<long>(timeout->count() % 1000000000);
-    }
-    do {
-      n = ::epoll_pwait2(m_epoll, events, size, timeout ? &wait : nullptr, nullptr);
-    } while (n < 0 && errno == EINTR);
-    if (n >= 0 || errno != ENOSYS) return n;
-    fine.store(false, std::memory_order_relaxed);
-  }
-  const int ms = !timeout ? -1 : static_cast<int>(std::min<std::int64_t>(
-                                     std::chrono::ceil<milliseconds>(*timeout).count(), INT_MAX));
-  do {
-    n = ::epoll_wait(m_epoll, events, size, ms);
-  } while (n < 0 && errno == EINTR);
-  return n;
+int EpollEventDispatcher::ArmForNextTimer() {
+  if (m_dueOrder.empty()) return -1;
+  const Clock::time_point due = m_dueOrder.begin()->first;
+  if (due <= Clock::now()) return 0;
+  // Armed for earlier already: that wake-up comes first and arms again for this.
+  if (m_armedFor && *m_armedFor <= due) return -1;
+  const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(due.time_since_epoch()).count();
+  itimerspec when{};
+  when.it_value.tv_sec = static_cast<time_t>(since / 1000000000);
+  when.it_value.tv_nsec = static_cast<long>(since % 1000000000);
+  ::timerfd_settime(m_timer, TFD_TIMER_ABSTIME, &when, nullptr);
+  m_armedFor = due;
+  return -1;
 }
 
 int EpollEventDispatcher::ActivateTimers() {
@@ -228,10 +217,15 @@ bool EpollEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
   if (m_interrupted.load()) return false;
   // A posted event that arrived since it was sent wrote the eventfd: the wait returns at
   // once then, and the next turn sends it.
-  std::optional<std::chrono::nanoseconds> timeout = std::chrono::nanoseconds::zero();
-  if (wait) timeout = timers ? TimeToNextTimer() : std::nullopt;
+  // The nearest timer is the timerfd's (armed only when it comes nearer), so the wait
+  // itself carries no timeout.
+  int timeout = 0;
+  if (wait) timeout = timers ? ArmForNextTimer() : -1;
   epoll_event events[kEventsAtOnce];
-  const int n = Wait(events, kEventsAtOnce, timeout);
+  int n;
+  do {
+    n = ::epoll_wait(m_epoll, events, kEventsAtOnce, timeout);
+  } while (n < 0 && errno == EINTR);
   int handled = 0;
   // Which notifiers to activate is settled first: an activated one may register or
   // unregister any other.
@@ -244,10 +238,11 @@ bool EpollEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
   int readyCount = 0;
   for (int i = 0; i < n; ++i) {
     const int fd = events[i].data.fd;
-    if (fd == m_wake) {
+    if (fd == m_wake || fd == m_timer) {
       std::uint64_t count = 0;
-      [[maybe_unused]] const ssize_t got = ::read(m_wake, &count, sizeof count);
-      m_woken.store(false);
+      [[maybe_unused]] const ssize_t got = ::read(fd, &count, sizeof count);
+      if (fd == m_wake) m_woken.store(false);
+      if (fd == m_timer) m_armedFor.reset();
       ++handled;
       continue;
     }

@@ -4,8 +4,10 @@
 // epoll_wait that costs the same however many descriptors are watched, where a poll
 // loop hands the kernel every descriptor again on every turn (and the kernel adds and
 // removes itself on each one's wait queue). Timers are kept here, ordered by when they
-// are due; a wake-up from another thread (a posted event, an exit) is an eventfd in the
-// same epoll instance.
+// are due, and the nearest is a timerfd in the same epoll instance, armed only when a
+// nearer one comes (the runner's deadlines seldom move: platform/LazyTimer), so the wait
+// itself carries no timeout; a wake-up from another thread (a posted event, an exit) is
+// an eventfd there too.
 //
 // Every timer is kept precisely, whatever its type asks (the coarse types only allow a
 // timer to be late). The window keeps Qt's own dispatcher.
@@ -20,8 +22,6 @@
 #include <optional>
 #include <unordered_map>
 #include <vector>
-
-struct epoll_event;
 
 class EpollEventDispatcher : public QAbstractEventDispatcher {
   Q_OBJECT
@@ -62,15 +62,16 @@ class EpollEventDispatcher : public QAbstractEventDispatcher {
   void Update(int fd, const Watched& watched, bool existed);
   // Sends the due timers their events; how many.
   int ActivateTimers();
-  // How long until the nearest timer is due (zero: one is); none without timers.
-  std::optional<std::chrono::nanoseconds> TimeToNextTimer() const;
-  // The next events, waiting at most timeout (none: until one comes).
-  int Wait(epoll_event* events, int size, std::optional<std::chrono::nanoseconds> timeout);
+  // The wait's timeout for the timers: 0 when one is due, otherwise -1 with the timerfd
+  // armed for the nearest (set again only when a nearer one comes).
+  int ArmForNextTimer();
   void Schedule(int timerId, Timer& timer, Clock::time_point due);
   void Unschedule(int timerId, Clock::time_point due);
 
   int m_epoll = -1;
   int m_wake = -1;  // eventfd
+  int m_timer = -1;  // timerfd, for the nearest timer
+  std::optional<Clock::time_point> m_armedFor;  // where the timerfd is armed
   std::atomic<bool> m_woken{false};
   std::atomic<bool> m_interrupted{false};
   std::unordered_map<int, Watched> m_watched;  // by descriptor

@@ -64,12 +64,12 @@ void Referee::BeginSeries(std::vector<int> moveMs, const std::vector<KnownStep>&
       m_opening.Advance(known.action, player);
     }
     // The opening goes on where the steps left it.
-    m_request = m_opening.Request(m_board.StoneCount());
+    m_opening.FillRequest(m_board.StoneCount(), &m_request);
     m_toMove = m_starter = SideOfPlayer(m_request.player);
   } else {
     // Stones already on the board are past any opening.
     if (!moves.empty()) m_opening.SkipOpening();
-    m_request = m_opening.Request(m_board.StoneCount());
+    m_opening.FillRequest(m_board.StoneCount(), &m_request);
   }
   Record(m_toMove).clock.Start();
   CountMoves();
@@ -218,7 +218,7 @@ void Referee::OnSeatAction(CPlayer& seat, const SeatAction& action) {
 }
 
 void Referee::AskNext() {
-  m_request = m_opening.Request(m_board.StoneCount());
+  m_opening.FillRequest(m_board.StoneCount(), &m_request);
   m_toMove = SideOfPlayer(m_request.player);
 }
 
@@ -429,14 +429,14 @@ void Referee::TakeBack() {
         m_board.SwapSides();
         m_events.ColoursSwapped();
       }
-      m_request = m_opening.Request(m_board.StoneCount());
+      m_opening.FillRequest(m_board.StoneCount(), &m_request);
       m_toMove = SideOfPlayer(step.player);
     } else {
       // A stone the series began with.
       m_toMove = m_board.Moves().back().side;
       m_board.RemoveLastStone();
       m_moveMs.pop_back();
-      m_request = m_opening.Request(m_board.StoneCount());
+      m_opening.FillRequest(m_board.StoneCount(), &m_request);
     }
   } while (Seat(m_toMove)->IsAutomatic() && (!m_board.Moves().empty() || !m_steps.empty()));
   Record(m_toMove).clock.Resume();

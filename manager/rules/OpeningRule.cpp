@@ -45,31 +45,37 @@ void OpeningRule::SkipOpening() {
 
 ActionRequest OpeningRule::Request(int stoneCount) const {
   ActionRequest request;
+  FillRequest(stoneCount, &request);
+  return request;
+}
+
+void OpeningRule::FillRequest(int stoneCount, ActionRequest* request) const {
+  request->colours.clear();
+  request->options.clear();
   switch (m_phase) {
     case Phase::ThreeStones:
-      request.kind = ActionKind::Stones;
-      request.player = kFirstPlayer;
-      request.colours = {StoneColour::Black, StoneColour::White, StoneColour::Black};
-      return request;
+      request->kind = ActionKind::Stones;
+      request->player = kFirstPlayer;
+      request->colours.assign({StoneColour::Black, StoneColour::White, StoneColour::Black});
+      return;
     case Phase::ChoiceAfterThree:
-      request.kind = ActionKind::Choice;
-      request.player = kSecondPlayer;
-      request.options = {OpeningOption::TakeBlack, OpeningOption::TakeWhite};
-      if (m_kind == OpeningRuleKind::Swap2) request.options.push_back(OpeningOption::PlaceTwo);
-      return request;
+      request->kind = ActionKind::Choice;
+      request->player = kSecondPlayer;
+      request->options.assign({OpeningOption::TakeBlack, OpeningOption::TakeWhite});
+      if (m_kind == OpeningRuleKind::Swap2) request->options.push_back(OpeningOption::PlaceTwo);
+      return;
     case Phase::ChoiceAfterFive:
-      request.kind = ActionKind::Choice;
-      request.player = kFirstPlayer;
-      request.options = {OpeningOption::TakeBlack, OpeningOption::TakeWhite};
-      return request;
+      request->kind = ActionKind::Choice;
+      request->player = kFirstPlayer;
+      request->options.assign({OpeningOption::TakeBlack, OpeningOption::TakeWhite});
+      return;
     case Phase::Played:
       break;
   }
   const StoneColour colour = ColourAfter(stoneCount);
-  request.kind = ActionKind::Stone;
-  request.player = colour == StoneColour::Black ? m_blackPlayer : OtherPlayer(m_blackPlayer);
-  request.colours = {colour};
-  return request;
+  request->kind = ActionKind::Stone;
+  request->player = colour == StoneColour::Black ? m_blackPlayer : OtherPlayer(m_blackPlayer);
+  request->colours.push_back(colour);
 }
 
 ActionRefusal OpeningRule::CheckStones(const std::vector<PlacedStone>& stones, const CBoard& board) const {
@@ -87,6 +93,13 @@ ActionRefusal OpeningRule::CheckStones(const std::vector<PlacedStone>& stones, c
 }
 
 ActionRefusal OpeningRule::Take(const SeatAction& action, const CBoard& board) {
+  // After the opening every answer is one stone, of the colour the count gives (the
+  // request needs no building for that: this is every move of a game).
+  if (m_phase == Phase::Played) {
+    if (action.kind != ActionKind::Stone) return ActionRefusal::WrongKind;
+    if (action.stones.size() != 1) return ActionRefusal::StoneCount;
+    return CheckStones(action.stones, board);
+  }
   const ActionRequest request = Request(board.StoneCount());
   if (action.kind != request.kind) return ActionRefusal::WrongKind;
   if (request.kind != ActionKind::Choice) {

@@ -44,6 +44,8 @@ class OpeningRule {
   void SkipOpening();
   // What is asked now, with stoneCount stones on the board.
   ActionRequest Request(int stoneCount) const;
+  // The same into *request, whose lists keep their room (asked once a move).
+  void FillRequest(int stoneCount, ActionRequest* request) const;
   // Checks the answer of the player asked against the request and board (the stones
   // already placed, none of action's yet); when accepted the rule moves on (the caller
   // places the stones). Nothing changes on a refusal.
