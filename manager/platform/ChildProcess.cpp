@@ -615,11 +615,14 @@ void ChildProcess::GaveUp() const {
 bool ChildProcess::FinishBy(Clock::time_point deadline) {
   // The leader is waited for on its pidfd and reaped as from the event loop.
   while (Running()) {
-    pollfd exited{m_pidfd, POLLIN, 0};
-    const int ready = m_pidfd >= 0 ? ::poll(&exited, 1, MsUntil(deadline)) : 1;
-    if (ready > 0) LeaderExited();
+    if (m_pidfd >= 0) {
+      pollfd exited{m_pidfd, POLLIN, 0};
+      if (::poll(&exited, 1, MsUntil(deadline)) > 0) LeaderExited();
+    } else {
+      LeaderExited();
+      if (Running()) std::this_thread::sleep_for(milliseconds(1));
+    }
     if (Running() && Clock::now() >= deadline) return false;
-    if (m_pidfd < 0) std::this_thread::sleep_for(milliseconds(1));
   }
   m_sweep.stop();
   bool done = false;
