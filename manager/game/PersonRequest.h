@@ -50,5 +50,5 @@ struct PersonAnswer {
   // Choice: the value of the option chosen.
   int option = 0;
   // Stones: the squares, in the order of the request's colours.
-  std::vector<Square> stones;
+  std::vector<Square> stones{};
 };

@@ -44,8 +44,8 @@ enum class MoveRefusal { Taken, OffBoard, OutOfTurn };
 struct NetAgreement {
   enum class Kind { Terms, Accept, Differs, Ready, Start, StopSeries, StopMove, EndGame };
   Kind kind = Kind::Terms;
-  NetTerms terms;         // Terms
-  std::string differs;    // Differs: the word of what differs
+  NetTerms terms{};       // Terms
+  std::string differs{};  // Differs: the word of what differs
   int game = 0;           // Ready, Start, EndGame
   int side = 0;           // Start: SIDE_X or SIDE_O; EndGame: the winner's, or 0 (drawn)
   GameReason reason = GameReason::Draw;  // EndGame

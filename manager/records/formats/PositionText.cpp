@@ -60,7 +60,7 @@ bool ReadPositionText(std::string_view text, GameRecord* record, FormatError* er
   const int size = *std::find_if(std::begin(kSizes), std::end(kSizes), [&](int s) { return s >= largest; });
   record->width = size;
   record->height = size;
-  if (places != nullptr) *places = {where, static_cast<long long>(text.size())};
+  if (places != nullptr) *places = {where, static_cast<long long>(text.size()), {}};
   return true;
 }
 

@@ -194,7 +194,9 @@ TEST_F(AISeat, ExchangeFilesThatCannotBeWrittenFailTheSeatAndLinksAreReplaced) {
     if (c.boxText == nullptr) {
       // The Dravelin program's answer is a board, which "copy" does not write: only the
       // file's replacement matters there.
-      if (c.aiInterface == AI_INTERFACE_GOMOKU_CUP) EXPECT_TRUE(r.moved) << r.failure.detail;
+      if (c.aiInterface == AI_INTERFACE_GOMOKU_CUP) {
+        EXPECT_TRUE(r.moved) << r.failure.detail;
+      }
       EXPECT_FALSE(fs::is_symlink(c.blocked));
       EXPECT_EQ(fs::hard_link_count(c.blocked), 1u);
       continue;

@@ -29,8 +29,9 @@ TEST(ExchangeAnswersFuzz, MutatedAnswersGiveASquareOrNoMove) {
     ASSERT_NE(text, AnswerResult::CannotOpen);
     dir.Write(POLE_FILE, boards.Next());
     x = y = -1;
-    if (ReadBinaryAnswer(pole.c_str(), board, &x, &y) == AnswerResult::Move)
+    if (ReadBinaryAnswer(pole.c_str(), board, &x, &y) == AnswerResult::Move) {
       ASSERT_TRUE(x >= 0 && y >= 0 && x < POLE_ANSWER_SIZE && y < POLE_ANSWER_SIZE);
+    }
   }
 }
 

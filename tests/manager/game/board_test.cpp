@@ -110,7 +110,9 @@ TEST_P(BoardFive, FindsAndFramesTheFirstRun) {
   FiveSquares five{};
   EXPECT_EQ(board.FindFive(c.side, &five), c.wins);
   EXPECT_FALSE(board.FindFive(c.side == SIDE_X ? SIDE_O : SIDE_X));
-  if (c.wins) EXPECT_EQ(std::vector<Square>(five.begin(), five.end()), c.framed);
+  if (c.wins) {
+    EXPECT_EQ(std::vector<Square>(five.begin(), five.end()), c.framed);
+  }
 }
 
 std::vector<Square> Join(std::vector<Square> a, const std::vector<Square>& b) {

@@ -74,9 +74,9 @@ TEST(GameDriver, FullBoardIsADraw) {
       {4, 0}, {2, 4}, {4, 1}, {3, 4}, {4, 3}, {4, 2}, {4, 4}};
   const SeatScript fill = [order](const CBoard& board, int, int) {
     for (const Square& s : order) {
-      if (board.GetCell(s.x, s.y) == CELL_EMPTY) return ScriptedAnswer{ScriptedAnswer::Kind::Move, s.x, s.y};
+      if (board.GetCell(s.x, s.y) == CELL_EMPTY) return ScriptedAnswer{.kind = ScriptedAnswer::Kind::Move, .x = s.x, .y = s.y};
     }
-    return ScriptedAnswer{ScriptedAnswer::Kind::Silent};
+    return ScriptedAnswer{.kind = ScriptedAnswer::Kind::Silent};
   };
   ScriptedSeat one("one", fill);
   ScriptedSeat two("two", fill);
@@ -90,11 +90,11 @@ TEST(GameDriver, FullBoardIsADraw) {
 TEST(GameDriver, EachFaultLosesTheGameForItsReason) {
   const auto fail = [](SeatFault fault) {
     return [fault](const CBoard&, int, int) {
-      return ScriptedAnswer{ScriptedAnswer::Kind::Fail, 0, 0, fault};
+      return ScriptedAnswer{.kind = ScriptedAnswer::Kind::Fail, .fault = fault};
     };
   };
   const auto square = [](int x, int y) {
-    return [x, y](const CBoard&, int, int) { return ScriptedAnswer{ScriptedAnswer::Kind::Move, x, y}; };
+    return [x, y](const CBoard&, int, int) { return ScriptedAnswer{.kind = ScriptedAnswer::Kind::Move, .x = x, .y = y}; };
   };
   const struct {
     const char* name;
@@ -102,7 +102,7 @@ TEST(GameDriver, EachFaultLosesTheGameForItsReason) {
     GameReason reason;
   } cases[] = {
       {"time", fail(SeatFault::Time), GameReason::Time},
-      {"silent", [](const CBoard&, int, int) { return ScriptedAnswer{ScriptedAnswer::Kind::Silent}; },
+      {"silent", [](const CBoard&, int, int) { return ScriptedAnswer{.kind = ScriptedAnswer::Kind::Silent}; },
        GameReason::Time},
       {"crash", fail(SeatFault::Crash), GameReason::Crash},
       {"no answer", fail(SeatFault::NoAnswer), GameReason::Crash},
@@ -133,12 +133,12 @@ TEST(GameDriver, GameTimeRunsOut) {
   // grace: it loses on time within a few dozen moves, and never thinks past the limit.
   // Both spread their stones on every other column and row, so no five can appear.
   ScriptedSeat fast("fast", [](const CBoard&, int, int turn) {
-    return ScriptedAnswer{ScriptedAnswer::Kind::Move, turn * 2 % 20, turn * 2 / 20 * 2};
+    return ScriptedAnswer{.kind = ScriptedAnswer::Kind::Move, .x = turn * 2 % 20, .y = turn * 2 / 20 * 2};
   });
   ScriptedSeat slow("slow", [](const CBoard&, int, int turn) {
     QTest::qSleep(60);
-    return ScriptedAnswer{ScriptedAnswer::Kind::Move, (turn * 2 + 1) % 20,
-                          (turn * 2 + 1) / 20 * 2 + 11};
+    return ScriptedAnswer{.kind = ScriptedAnswer::Kind::Move, .x = (turn * 2 + 1) % 20,
+                          .y = (turn * 2 + 1) / 20 * 2 + 11};
   });
   GameRules rules;
   rules.gameMs = 100;
@@ -153,7 +153,7 @@ TEST(GameDriver, GameTimeRunsOut) {
 TEST(GameDriver, AFailuresBytesThatAreNotUtf8AreEscaped) {
   ScriptedSeat one("one", PlayOwnRow);
   ScriptedSeat two("two", [](const CBoard&, int, int) {
-    ScriptedAnswer answer{ScriptedAnswer::Kind::Fail};
+    ScriptedAnswer answer{.kind = ScriptedAnswer::Kind::Fail};
     answer.fault = SeatFault::EngineError;
     answer.detail = "bad \xff\xfe bytes";
     return answer;

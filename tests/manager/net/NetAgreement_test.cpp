@@ -38,11 +38,11 @@ TEST(NetAgreement, EveryKindReadsBackAsWritten) {
     const char* text;
   } cases[] = {
       {terms, "terms rule=renju width=15 height=17 starts=3 games=5 opening=none"},
-      {NetAgreement{NetAgreement::Kind::Accept}, "accept"},
+      {NetAgreement{.kind = NetAgreement::Kind::Accept}, "accept"},
       {differs, "differs seats"},
       {ready, "ready 7"},
       {start, "start 2 o"},
-      {NetAgreement{NetAgreement::Kind::StopSeries}, "stop series"},
+      {NetAgreement{.kind = NetAgreement::Kind::StopSeries}, "stop series"},
       {stop, "stop move -1 40 off"},
       {timeLost, "end 3 o time"},
       {drawn, "end 3 none draw agreed"},

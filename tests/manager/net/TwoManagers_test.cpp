@@ -474,7 +474,7 @@ TEST_F(TwoManagers, APeersMoveDuringAFullBoardNoticeIsPlayedOnTheClearedBoard) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return client->Flow().HoldsPeerMove(); }, kWaitMs));
   EXPECT_EQ(client->BoardWnd().Board().StoneCount(), 9);  // the full board still stands here
 
-  client->Session().Answer(PersonAnswer{client->Flow().Waiting()->id, true});
+  client->Session().Answer(PersonAnswer{.id = client->Flow().Waiting()->id, .yes = true});
   ASSERT_TRUE(StonePlaced(*client, 1, 1));
   EXPECT_TRUE(SameBoards(*server, *client));
   EXPECT_EQ(client->BoardWnd().Board().GetCell(1, 1), SIDE_O);

@@ -65,12 +65,18 @@ TEST_F(ProcessEnd, AChainOfNewSessionsEndsWithTheProgram) {
     const std::string cgroup = CgroupOf(process->ProcessId());
     const bool own = cgroup.find("/tolvarine.") != std::string::npos && cgroup.find("." + std::to_string(::getpid()) + "/p") != std::string::npos;
     if (cgroups && !own) std::printf("(no cgroup can be made here: the sweep alone is tested)\n");
-    if (!cgroups) EXPECT_EQ(cgroup, CgroupOf(::getpid()));
+    if (!cgroups) {
+      EXPECT_EQ(cgroup, CgroupOf(::getpid()));
+    }
     for (long pid : elsewhere())
-      if (own) EXPECT_EQ(CgroupOf(pid), cgroup) << "process " << pid;
+      if (own) {
+        EXPECT_EQ(CgroupOf(pid), cgroup) << "process " << pid;
+      }
     process.reset();
     EXPECT_TRUE(WaitUntil([&] { return ProcessesRunning(path).empty(); }));
-    if (own) EXPECT_TRUE(WaitUntil([&] { return !std::filesystem::exists(UnifiedCgroupMount() + cgroup); }));
+    if (own) {
+      EXPECT_TRUE(WaitUntil([&] { return !std::filesystem::exists(UnifiedCgroupMount() + cgroup); }));
+    }
   }
 }
 

@@ -46,7 +46,9 @@ TEST_P(LazyTimerCases, FiresOnceNotBeforeItsLastDeadlineOrNeverOnceStopped) {
   const int longest = *std::max_element(c.starts.begin(), c.starts.end());
   QTest::qWait(longest + 150);
   EXPECT_EQ(fires, c.expectedFires);
-  if (fires > 0) EXPECT_GE(firedAt, c.starts.back());
+  if (fires > 0) {
+    EXPECT_GE(firedAt, c.starts.back());
+  }
   EXPECT_FALSE(timer.Active());
 }
 

@@ -40,7 +40,9 @@ TEST(RecordReadersFuzz, MutatedRecordsAreReadOrRefusedAndWhatIsReadWritesBackThe
     std::string again;
     for (std::size_t i = 0; i < records.size(); ++i) {
       RecordError checkError;
-      if (!CheckRecordedGame(records[i], lines[i], records[i].rule, &checkError)) ASSERT_GE(checkError.line, 1);
+      if (!CheckRecordedGame(records[i], lines[i], records[i].rule, &checkError)) {
+        ASSERT_GE(checkError.line, 1);
+      }
       again += WriteGameRecord(records[i]);
     }
     std::vector<GameRecord> reread;

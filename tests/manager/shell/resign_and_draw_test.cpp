@@ -59,8 +59,9 @@ TEST_F(ResignAndDraw, APersonResigns) {
       ASSERT_TRUE(QTest::qWaitFor([&] { return View().BoardWnd().Board().StoneCount() == i + 1; }, 5000));
       if (c.second == SeatKind::Computer) break;  // its answer comes by itself
     }
-    if (c.second == SeatKind::Computer)
+    if (c.second == SeatKind::Computer) {
       ASSERT_TRUE(QTest::qWaitFor([&] { return View().Flow().PersonToMove(); }, 5000));
+    }
     ASSERT_TRUE(Command(CMainFrame::ID_GAME_RESIGN)->isEnabled());
     EXPECT_EQ(Command(CMainFrame::ID_GAME_DRAW)->isEnabled(), c.second == SeatKind::Person);
     Command(CMainFrame::ID_GAME_RESIGN)->trigger();

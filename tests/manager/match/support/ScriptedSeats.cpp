@@ -30,7 +30,7 @@ ScriptedAnswer PlayOwnRow(const CBoard& board, int side, int) {
   const int row = side == SIDE_X ? 0 : 2;
   int x = 0;
   while (board.GetCell(x, row) != CELL_EMPTY) ++x;
-  return {ScriptedAnswer::Kind::Move, x, row};
+  return {.kind = ScriptedAnswer::Kind::Move, .x = x, .y = row};
 }
 
 SeatMaker ScriptedSeatMaker(std::shared_ptr<std::atomic<int>> made) {
@@ -40,12 +40,12 @@ SeatMaker ScriptedSeatMaker(std::shared_ptr<std::atomic<int>> made) {
     if (player.seat.program == "line") return std::make_unique<ScriptedSeat>(player.name, PlayOwnRow);
     if (player.seat.program == "crash") {
       return std::make_unique<ScriptedSeat>(player.name, [](const CBoard&, int, int) {
-        return ScriptedAnswer{ScriptedAnswer::Kind::Fail};
+        return ScriptedAnswer{.kind = ScriptedAnswer::Kind::Fail};
       });
     }
     if (player.seat.program == "silent") {
       return std::make_unique<ScriptedSeat>(player.name, [](const CBoard&, int, int) {
-        return ScriptedAnswer{ScriptedAnswer::Kind::Silent};
+        return ScriptedAnswer{.kind = ScriptedAnswer::Kind::Silent};
       });
     }
     *error = "no scripted seat " + player.seat.program;

@@ -21,7 +21,7 @@ struct ScriptedAnswer {
   int x = 0;
   int y = 0;
   SeatFault fault = SeatFault::Crash;
-  std::string detail;  // of the failure
+  std::string detail{};  // of the failure
 };
 
 using SeatScript = std::function<ScriptedAnswer(const CBoard& board, int side, int turn)>;
