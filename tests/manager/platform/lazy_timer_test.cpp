@@ -42,9 +42,13 @@ TEST_P(LazyTimerCases, FiresOnceNotBeforeItsLastDeadlineOrNeverOnceStopped) {
   if (c.stopAfter) timer.Stop();
   EXPECT_EQ(timer.Active(), !c.stopAfter);
   EXPECT_EQ(timer.Interval(), c.starts.back());
-  // Well past the last deadline (progress, not a limit: the loop has turned that long).
+  // A fire is waited for as long as it takes; then, or for one that must not come, the
+  // loop turns well past every deadline given, and no (other) fire comes.
   const int longest = *std::max_element(c.starts.begin(), c.starts.end());
-  QTest::qWait(longest + 150);
+  if (c.expectedFires > 0) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fires > 0; }, 30000));
+  }
+  QTest::qWait(longest + 100);
   EXPECT_EQ(fires, c.expectedFires);
   if (fires > 0) {
     EXPECT_GE(firedAt, c.starts.back());
