@@ -8,7 +8,7 @@ EngineSession::EngineSession(std::string stderrLogPath, Handlers handlers)
       m_logPath(std::move(stderrLogPath)),
       m_process(&m_log, {[this](const std::string& line) { Line(line); },
                          [this](const SeatFailure& failure) { Fail(failure); }}),
-      m_deadline(this, Qt::PreciseTimer, [this] { Deadline(); }) {}
+      m_deadline(Qt::PreciseTimer, [this] { Deadline(); }) {}
 
 void EngineSession::Launch(const ProgramLaunch& program) {
   // The log is emptied once per seat; later starts of the same seat add to it.

@@ -159,7 +159,7 @@ namespace {
 // What the child reports through the start pipe when it cannot become the program.
 enum class ChildStep : int { Chdir = 1, Exec = 2 };
 struct ChildReport {
-  int step = 0;
+  ChildStep step = ChildStep::Exec;
   int error = 0;
 };
 
@@ -179,7 +179,7 @@ void CloseFd(int* fd) {
 }
 
 // A pipe whose ends are close-on-exec and above the standard descriptors; the end of
-// this process (0: reading, 1: writing) non-blocking.
+// this process (0: reading, 1: writing; -1: neither) non-blocking.
 bool MakePipe(int ends[2], int ownEnd) {
   if (::pipe2(ends, O_CLOEXEC) != 0) return false;
   ends[0] = AboveStandard(ends[0]);
@@ -189,7 +189,7 @@ bool MakePipe(int ends[2], int ownEnd) {
     CloseFd(&ends[1]);
     return false;
   }
-  ::fcntl(ends[ownEnd], F_SETFL, ::fcntl(ends[ownEnd], F_GETFL) | O_NONBLOCK);
+  if (ownEnd >= 0) ::fcntl(ends[ownEnd], F_SETFL, ::fcntl(ends[ownEnd], F_GETFL) | O_NONBLOCK);
   return true;
 }
 
@@ -296,28 +296,28 @@ void ChildProcess::RunChild(int report) {
   if (m_pinned) ::sched_setaffinity(0, sizeof m_cpus, &m_cpus);
   ChildReport failed;
   if (!m_folder.isEmpty() && ::chdir(m_folder.constData()) != 0) {
-    failed = {static_cast<int>(ChildStep::Chdir), errno};
+    failed = {ChildStep::Chdir, errno};
   } else {
     ::execve(m_argv[0], m_argv.data(), m_envp.empty() ? environ : m_envp.data());
-    failed = {static_cast<int>(ChildStep::Exec), errno};
+    failed = {ChildStep::Exec, errno};
   }
   [[maybe_unused]] const ssize_t told = ::write(report, &failed, sizeof failed);
 }
 
 void ChildProcess::Start(const QByteArray& program, const QStringList& arguments) {
-  m_program = program;
   m_argvBytes.assign(1, program);
   for (const QString& argument : arguments) m_argvBytes.push_back(QFile::encodeName(argument));
   m_argv.clear();
   for (QByteArray& bytes : m_argvBytes) m_argv.push_back(bytes.data());
   m_argv.push_back(nullptr);
+  // The environment set for it, as bytes (none: this process's own).
   m_envBytes.clear();
   m_envp.clear();
-  if (m_environment)
+  if (m_environment) {
     for (const QString& entry : m_environment->toStringList()) m_envBytes.push_back(QFile::encodeName(entry));
-  for (QByteArray& bytes : m_envBytes) m_envp.push_back(bytes.data());
-  m_envp.push_back(nullptr);
-  if (!m_environment) m_envp.clear();
+    for (QByteArray& bytes : m_envBytes) m_envp.push_back(bytes.data());
+    m_envp.push_back(nullptr);
+  }
   // A cgroup of its own for each run (the last one's is removed when its ending is over).
   m_cgroup = ProcessCgroup::Create(m_limits.memoryBytes);
   m_cgroupProcs = m_cgroup != nullptr ? m_cgroup->ProcsFd() : -1;
@@ -331,7 +331,9 @@ void ChildProcess::Start(const QByteArray& program, const QStringList& arguments
   std::string reason;
   int report[2] = {-1, -1};
   if (!PrepareChannels(&reason)) return Fail(reason);
-  if (::pipe2(report, O_CLOEXEC) != 0) return Fail(SystemError("pipe", errno));
+  // Above the standard descriptors like the channels: the child's dup2 onto 0, 1, 2 must
+  // not close its end.
+  if (!MakePipe(report, -1)) return Fail(SystemError("pipe", errno));
   // The child shares this process's memory until its exec, while this thread waits
   // (vfork's way): no page table is copied however large the manager is, and no page of
   // it turns copy-on-write. It runs on a stack of its own, with every signal blocked.
@@ -382,7 +384,7 @@ void ChildProcess::Start(const QByteArray& program, const QStringList& arguments
     Disown(m_group);
     m_group = 0;
     CloseFd(&m_pidfd);
-    return Fail(failed.step == static_cast<int>(ChildStep::Chdir)
+    return Fail(failed.step == ChildStep::Chdir
                     ? SystemError(("chdir " + m_folder).constData(), failed.error)
                     : SystemError("execve", failed.error));
   }
@@ -608,7 +610,7 @@ void ChildProcess::GaveUp() const {
       if (g_own.count(pid) == 0) left += " " + std::to_string(pid);
   }
   std::fprintf(stderr, "%s: gave up ending what \"%s\" left running (process group %lld; processes:%s)\n",
-               program_invocation_short_name, m_program.constData(),
+               program_invocation_short_name, m_argvBytes.empty() ? "" : m_argvBytes.front().constData(),
                static_cast<long long>(m_group), left.empty() ? " none seen" : left.c_str());
 }
 

@@ -160,7 +160,6 @@ class ChildProcess : public QObject {
   void CloseInput();
   void CloseChildEnds();
 
-  QByteArray m_program;  // as started (for what the sweep says when it gives up)
   QByteArray m_folder;
   std::optional<QProcessEnvironment> m_environment;
   pid_t m_group = 0;  // the leader's pid = the group id; 0 before the start

@@ -250,7 +250,7 @@ bool EpollEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
     if (!notifiers || found == m_watched.end()) continue;
     const std::uint32_t e = events[i].events;
     const Watched& watched = found->second;
-    // As a poll loop would: an error or a hang-up wakes a reader and a writer.
+    // As a poll loop would: an error wakes a reader and a writer, a hang-up the reader.
     const std::uint32_t wanted[3] = {EPOLLIN | EPOLLHUP | EPOLLERR, EPOLLOUT | EPOLLERR, EPOLLPRI};
     for (int type = 0; type < 3; ++type)
       if ((e & wanted[type]) && watched.notifiers[type] != nullptr) ready[readyCount++] = {fd, type, watched.notifiers[type]};

@@ -3,11 +3,10 @@
 
 #include <algorithm>
 
-LazyTimer::LazyTimer(QObject* context, Qt::TimerType type, std::function<void()> expired)
-    : m_expired(std::move(expired)) {
+LazyTimer::LazyTimer(Qt::TimerType type, std::function<void()> expired) : m_expired(std::move(expired)) {
   m_timer.setSingleShot(true);
   m_timer.setTimerType(type);
-  QObject::connect(&m_timer, &QTimer::timeout, context, [this] { Fired(); });
+  QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { Fired(); });
 }
 
 void LazyTimer::Start(int ms) {

@@ -5,7 +5,6 @@
 // move (QTimer::start and stop each do).
 #pragma once
 
-#include <QObject>
 #include <QTimer>
 
 #include <chrono>
@@ -14,8 +13,8 @@
 
 class LazyTimer {
  public:
-  // context: the object whose thread the timer runs in (and whose end ends it).
-  LazyTimer(QObject* context, Qt::TimerType type, std::function<void()> expired);
+  // The timer runs in the thread that makes it.
+  LazyTimer(Qt::TimerType type, std::function<void()> expired);
 
   // Calls expired once ms from now, unless Stop or Start comes first.
   void Start(int ms);

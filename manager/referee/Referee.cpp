@@ -24,7 +24,7 @@ GameReason ReasonOfFault(SeatFault fault) {
 }
 
 Referee::Referee(IRefereeEvents& events)
-    : m_events(events), m_watchdog(&m_context, Qt::CoarseTimer, [this] { OnWatchdog(); }) {}
+    : m_events(events), m_watchdog(Qt::CoarseTimer, [this] { OnWatchdog(); }) {}
 
 Referee::~Referee() { SetSeats(nullptr, nullptr); }
 

@@ -12,7 +12,6 @@
 // choice the two make differently, handed in as a policy.
 #pragma once
 
-#include <QObject>
 
 #include <cstdint>
 #include <optional>
@@ -270,6 +269,5 @@ class Referee : private ISeatEvents {
   // The mover's average after each stone (0 for stones the series began with).
   std::vector<std::uint32_t> m_averageAfter;
   GameResult m_result;
-  QObject m_context;  // the watchdog's receiver
   LazyTimer m_watchdog;
 };

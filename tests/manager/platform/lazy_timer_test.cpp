@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QObject>
 #include <QTest>
 
 #include <algorithm>
@@ -27,11 +26,10 @@ class LazyTimerCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(LazyTimerCases, FiresOnceNotBeforeItsLastDeadlineOrNeverOnceStopped) {
   const Case& c = GetParam();
-  QObject context;
   QElapsedTimer sinceLast;
   int fires = 0;
   qint64 firedAt = -1;
-  LazyTimer timer(&context, Qt::PreciseTimer, [&] {
+  LazyTimer timer(Qt::PreciseTimer, [&] {
     ++fires;
     firedAt = sinceLast.elapsed();
   });
